@@ -19,8 +19,8 @@ double numericValue(std::string_view text);
 struct NumberFormat
 {
     std::string decimalSeparator = ".";
-    bool leadingZero = true;          // "0.6" rather than ".6"
-    std::string groupSeparator;       // empty: digits are not grouped
+    bool leadingZero = true;    // "0.6" rather than ".6"
+    std::string groupSeparator; // empty: digits are not grouped
     std::string negativeSign = "-";
 };
 
@@ -48,7 +48,8 @@ std::string printedNumberText(std::int32_t x, const NumberFormat& format);
 std::string oneDecimalText(float x, const NumberFormat& format);
 
 // Conversions to a narrower kind that never overflow: a value beyond the kind's range becomes
-// its largest finite value with the value's sign, and NaN becomes 0.
+// its largest finite value with the value's sign, and NaN becomes 0. The whole-number kinds take
+// the value rounded to the nearest whole number, a half to the even neighbour.
 float saturatingSingle(double x);
 std::int16_t saturatingInt16(double x);
 std::int32_t saturatingInt32(double x);
