@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,3 +28,8 @@ std::string checklistFileName(std::int16_t pageIndex);
 // more to the right. A missing or empty page file throws ResourceError.
 void displayChecklistPage(std::int16_t pageIndex, LinePrinter& left, LinePrinter& right,
                           const std::filesystem::path& folder);
+
+// The page list index that Next Page and Previous Page step to; nothing past either end of
+// the list.
+std::optional<std::int16_t> nextPageIndex(std::int16_t pageIndex);
+std::optional<std::int16_t> previousPageIndex(std::int16_t pageIndex);
