@@ -1,13 +1,10 @@
 #include "window/application.h"
-
-#include <QApplication>
-#include <QMainWindow>
+#include "window/frmback.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ToldApplication app(argc, argv);
     setUpApplication();
-    QMainWindow window;
-    window.show();
+    startCardWindow(app.platform());
     return app.exec();
 }

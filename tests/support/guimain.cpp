@@ -1,14 +1,14 @@
 #include "window/application.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
-// Window tests run the real widgets without a screen.
+// Window tests run the real widgets without a screen, in the application the program uses.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    ToldApplication app(argc, argv);
     setUpApplication();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The fixed texts of the card window, each kept in one place.
+namespace cardtexts {
+
+inline constexpr std::string_view mainCaption = "Orvel C-130 Vardelin";
+inline constexpr std::string_view aboutCaption = "About Vardelin";
+
+inline constexpr std::string_view cardTab = "TOLD Card";
+inline constexpr std::string_view checklistTab = "Checklist";
+
+// The items of the unit lists, in the order of WeightUnit and TemperatureUnit.
+inline constexpr std::array<std::string_view, 2> weightUnits = {"Pounds (Lb)", "Kilograms (Kgr)"};
+inline constexpr std::array<std::string_view, 2> temperatureUnits = {"Celsius (oC)",
+                                                                     "Fahrenheit (oF)"};
+inline constexpr std::string_view poundsIndicator = "Lb";
+inline constexpr std::string_view celsiusIndicator = "oC";
+
+// The checklist pages, by list index.
+inline constexpr std::array<std::string_view, 13> checklistPages = {
+    "Cockpit",         "Before Start", "Starting Engines", "Before Taxi", "Taxi",
+    "Before Take Off", "Climb",        "Descent",          "Approach",    "Before Landing",
+    "After Landing",   "Securing",     "Before Leaving",
+};
+
+// The box every start begins with; '\r' starts a new line.
+inline constexpr std::string_view startupWarning =
+    "This application is for entertainment only. There are many identified, and in\r"
+    "certain cases intentional, errors in the output data.\r"
+    "Any real world application is EXTREMELY DANGEROUS and must be avoided";
+inline constexpr std::string_view startupWarningTitle = "Warning";
+
+// What start-up sets the gross weight to.
+inline constexpr std::string_view startGrossWeight = "75600";
+
+} // namespace cardtexts

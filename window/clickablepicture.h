@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+// A built-in picture shown at its natural size that reports a click: a press and a release of
+// the left button, both on the picture.
+class ClickablePicture : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ClickablePicture(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};

@@ -1,0 +1,429 @@
+#include "window/frmback.h"
+
+#include "computation/resources.h"
+#include "pictures/pictures.h"
+#include "window/cardtexts.h"
+#include "window/controltable.h"
+#include "window/frmabout.h"
+#include "window/frmsplash.h"
+#include "window/picturebox.h"
+#include "window/tabstrip.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr QSize clientSize(874, 538);
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QFont controlFont(const ControlFont& font)
+{
+    QFont result(qText(font.family));
+    result.setPixelSize(pointsToPixels(font.points));
+    result.setBold(font.bold);
+    return result;
+}
+
+// The colours of the user's scheme, taken from the toolkit's palette. The scroll bar and the
+// active border are light greys of the scheme, the inactive border its lightest shade, the
+// desktop its darkest, so text in that colour stays readable on the pale yellow of the
+// checklist boxes.
+QColor systemColour(SystemColour colour, const QPalette& palette)
+{
+    switch (colour) {
+    case SystemColour::ScrollBar:
+    case SystemColour::ActiveBorder:
+        return palette.color(QPalette::Midlight);
+    case SystemColour::Desktop:
+        return palette.color(QPalette::Shadow);
+    case SystemColour::WindowBackground:
+        return palette.color(QPalette::Base);
+    case SystemColour::WindowText:
+        return palette.color(QPalette::Text);
+    case SystemColour::InactiveBorder:
+        return palette.color(QPalette::Light);
+    case SystemColour::ButtonFace:
+        return palette.color(QPalette::Button);
+    case SystemColour::White:
+        return Qt::white;
+    case SystemColour::None:
+        break;
+    }
+    return {};
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// The background of a button is its face; of any other control, what is drawn behind its text.
+void setBackColour(QWidget* widget, const QColor& colour)
+{
+    setColour(widget, widget->backgroundRole(), colour);
+    if (!qobject_cast<QPushButton*>(widget))
+        widget->setAutoFillBackground(true);
+}
+
+Qt::Alignment horizontal(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Centre:
+        return Qt::AlignHCenter;
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QImage builtInPicture(BuiltInPicture picture)
+{
+    switch (picture) {
+    case BuiltInPicture::CardFront:
+        return cardFrontPicture();
+    case BuiltInPicture::CardBack:
+        return cardBackPicture();
+    case BuiltInPicture::Logo:
+        return logoPicture();
+    case BuiltInPicture::None:
+        break;
+    }
+    return {};
+}
+
+bool takesFocus(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::TabStrip:
+    case ControlKind::TextBox:
+    case ControlKind::PictureBox:
+    case ControlKind::DropDownList:
+    case ControlKind::Button:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QWidget* newWidget(const ControlSpec& spec, QWidget* container)
+{
+    switch (spec.kind) {
+    case ControlKind::TabStrip: {
+        auto* strip = new TabStrip(container);
+        strip->addTab(qText(cardtexts::cardTab));
+        strip->addTab(qText(cardtexts::checklistTab));
+        return strip;
+    }
+    case ControlKind::Frame: {
+        auto* frame = new QFrame(container);
+        frame->setFrameStyle((spec.flags & PlainBorder) ? QFrame::Box | QFrame::Plain
+                                                        : QFrame::NoFrame);
+        return frame;
+    }
+    case ControlKind::GroupFrame:
+        return new QGroupBox(qText(spec.caption), container);
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(qText(spec.caption), container);
+        box->setFrame(spec.flags & SunkenBorder);
+        box->setAlignment(horizontal(spec.alignment) | Qt::AlignVCenter);
+        return box;
+    }
+    case ControlKind::PictureBox:
+        return new PictureBox(container);
+    case ControlKind::DropDownList:
+        return new QComboBox(container);
+    case ControlKind::Button:
+        return new QPushButton(qText(spec.caption), container);
+    case ControlKind::Label: {
+        auto* label = new QLabel(qText(spec.caption), container);
+        label->setAlignment(horizontal(spec.alignment) | Qt::AlignTop);
+        label->setWordWrap(spec.flags & WordWrap);
+        return label;
+    }
+    case ControlKind::Picture: {
+        auto* label = new QLabel(container);
+        label->setPixmap(QPixmap::fromImage(builtInPicture(spec.picture)));
+        return label;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FrmBack::FrmBack(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), m_platform(platform), m_numberFormat(systemNumberFormat()),
+      m_folder(programFolder())
+{
+    setObjectName("frmBack");
+    setAccessibleName("frmBack");
+    setWindowTitle(qText(cardtexts::mainCaption));
+    setWindowIcon(QIcon(QPixmap::fromImage(iconPicture())));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    createControls();
+    createMenus();
+    connectHandlers();
+    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+}
+
+void FrmBack::createControls()
+{
+    // The client area keeps every control at its fixed place: resizing the window shows
+    // empty background or cuts the layout off, and moves nothing.
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFont(controlFont({"MS Sans Serif", 12, true}));
+    setCentralWidget(client);
+
+    std::vector<QWidget*> behind; // pictures and labels lie behind the other controls
+    for (const ControlSpec& spec : controlTable()) {
+        QWidget* container =
+            spec.container.empty() ? client : control(std::string(spec.container).c_str());
+        QWidget* widget = createControl(spec, container);
+        if (spec.kind == ControlKind::Picture || spec.kind == ControlKind::Label)
+            behind.push_back(widget);
+    }
+    for (QWidget* widget : behind)
+        widget->lower();
+    m_tabStrip->lower();
+    setTabOrder();
+}
+
+QWidget* FrmBack::createControl(const ControlSpec& spec, QWidget* container)
+{
+    QWidget* widget = newWidget(spec, container);
+    const QString name = qText(spec.name);
+    widget->setObjectName(name);
+    widget->setAccessibleName(name);
+    QSize size(twipsToPixels(spec.width), twipsToPixels(spec.height));
+    if (spec.kind == ControlKind::Picture)
+        size = widget->sizeHint(); // a picture always shows at its natural size
+    widget->setGeometry(QRect(QPoint(twipsToPixels(spec.left), twipsToPixels(spec.top)), size));
+    if (!spec.font.family.empty())
+        widget->setFont(controlFont(spec.font));
+    if (!spec.toolTip.empty())
+        widget->setToolTip(qText(spec.toolTip));
+    if (spec.background != SystemColour::None)
+        setBackColour(widget, systemColour(spec.background, widget->palette()));
+    if (spec.foreground != SystemColour::None)
+        setColour(widget, widget->foregroundRole(),
+                  systemColour(spec.foreground, widget->palette()));
+    if (spec.flags & StoredHidden)
+        widget->hide();
+    if (spec.kind == ControlKind::TabStrip)
+        m_tabStrip = static_cast<TabStrip*>(widget);
+    if (const auto field = fieldFromName(spec.name))
+        m_fields[std::size_t(*field)] = widget;
+    return widget;
+}
+
+// Tab visits the controls that take the focus by their tab index, over the whole window; a
+// hidden control, or one on the hidden page, is passed over.
+void FrmBack::setTabOrder()
+{
+    std::vector<const ControlSpec*> order;
+    for (const ControlSpec& spec : controlTable()) {
+        if (takesFocus(spec.kind))
+            order.push_back(&spec);
+    }
+    std::sort(order.begin(), order.end(),
+              [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(control(std::string(order[i - 1]->name).c_str()),
+                             control(std::string(order[i]->name).c_str()));
+    }
+}
+
+void FrmBack::createMenus()
+{
+    QMenu* file = menuBar()->addMenu("File");
+    file->setObjectName("mnuFile");
+    addMenuItem(file, "mnuQuit", "Quit", Qt::CTRL | Qt::Key_Q);
+    QMenu* actions = menuBar()->addMenu("Actions");
+    actions->setObjectName("mnuActions");
+    addMenuItem(actions, "mnuCompute", "Compute TOLD", Qt::CTRL | Qt::Key_C);
+    addMenuItem(actions, "mnuReset", "Reset Card", Qt::CTRL | Qt::Key_R);
+    QMenu* help = menuBar()->addMenu("Help");
+    help->setObjectName("mnuHelp");
+    addMenuItem(help, "mnuHelpInner", "Help", Qt::CTRL | Qt::Key_H);
+    addMenuItem(help, "mnuAbout", "About", Qt::CTRL | Qt::Key_A);
+}
+
+QAction* FrmBack::addMenuItem(QMenu* menu, const char* name, const char* caption, int shortcut)
+{
+    auto* item = new QAction(caption, this);
+    item->setObjectName(name);
+    item->setShortcut(QKeySequence(shortcut));
+    menu->addAction(item);
+    return item;
+}
+
+void FrmBack::connectHandlers()
+{
+    // Each behaviour of the card is one object over this window, created here.
+}
+
+void FrmBack::load()
+{
+    m_platform.beep();
+    m_platform.showMessage(cardtexts::startupWarning, MessageIcon::Warning,
+                           cardtexts::startupWarningTitle);
+    hide();
+    showSplash();
+    fillLists();
+    m_unitChange.weightUnitPending = false;
+    m_unitChange.temperatureUnitPending = false;
+    setStartColours();
+    control("Frame1")->show();
+    control("frmChecklist")->hide();
+    setText(Field::txtGRWT, cardtexts::startGrossWeight);
+}
+
+void FrmBack::showSplash()
+{
+    auto* splash = new FrmSplash(*this);
+    splash->showCentred();
+}
+
+void FrmBack::fillLists()
+{
+    auto* weight = control<QComboBox>("cmboWEIGHT");
+    auto* temperature = control<QComboBox>("cmboTEMP");
+    for (std::string_view item : cardtexts::weightUnits)
+        weight->addItem(qText(item));
+    for (std::string_view item : cardtexts::temperatureUnits)
+        temperature->addItem(qText(item));
+    weight->setCurrentIndex(0);
+    temperature->setCurrentIndex(0);
+    control<QLineEdit>("txtTempIndicator")->setText(qText(cardtexts::celsiusIndicator));
+    control<QLineEdit>("txtweightindicator")->setText(qText(cardtexts::poundsIndicator));
+    auto* pages = control<QComboBox>("cmboPageSelect");
+    for (std::string_view item : cardtexts::checklistPages)
+        pages->addItem(qText(item));
+    pages->setCurrentIndex(0);
+}
+
+void FrmBack::setStartColours()
+{
+    const QColor quit(255, 120, 120);
+    const QColor checklist(255, 255, 170);
+    for (const char* name : {"cmdQuit", "cmdQuit2"})
+        setBackColour(control(name), quit);
+    for (const char* name :
+         {"picRightCheck", "picLeftCheck", "lblLeftChecklistLabel", "lblRightChecklistPage"})
+        setBackColour(control(name), checklist);
+}
+
+void FrmBack::showCard()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FrmBack::showAbout()
+{
+    showAboutWindow(*this);
+}
+
+QLineEdit* FrmBack::textBox(Field field) const
+{
+    return qobject_cast<QLineEdit*>(m_fields[std::size_t(field)]);
+}
+
+PictureBox* FrmBack::pictureBox(Field field) const
+{
+    return dynamic_cast<PictureBox*>(m_fields[std::size_t(field)]);
+}
+
+std::string FrmBack::text(Field field) const
+{
+    if (PictureBox* box = pictureBox(field))
+        return box->lines().join(QLatin1Char('\n')).toStdString();
+    return textBox(field)->text().toStdString();
+}
+
+void FrmBack::setText(Field field, std::string_view text)
+{
+    if (PictureBox* box = pictureBox(field)) {
+        box->clear();
+        box->printLine(qText(text));
+    } else {
+        textBox(field)->setText(qText(text));
+    }
+}
+
+void FrmBack::clearPicture(Field field)
+{
+    if (PictureBox* box = pictureBox(field))
+        box->clear();
+    else
+        textBox(field)->clear();
+}
+
+void FrmBack::printLine(Field field, std::string_view line)
+{
+    if (PictureBox* box = pictureBox(field))
+        box->printLine(qText(line));
+    else
+        textBox(field)->setText(qText(line));
+}
+
+WeightUnit FrmBack::weightUnit() const
+{
+    return control<QComboBox>("cmboWEIGHT")->currentIndex() == 1 ? WeightUnit::Kilograms
+                                                                 : WeightUnit::Pounds;
+}
+
+TemperatureUnit FrmBack::temperatureUnit() const
+{
+    return control<QComboBox>("cmboTEMP")->currentIndex() == 1 ? TemperatureUnit::Fahrenheit
+                                                               : TemperatureUnit::Celsius;
+}
+
+bool FrmBack::applyShown() const
+{
+    return !control("cmdAPPLY")->isHidden();
+}
+
+FrmBack* startCardWindow(Platform& platform)
+{
+    auto* window = new FrmBack(platform);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->load();
+    return window;
+}
+
+NumberFormat systemNumberFormat()
+{
+    const QLocale locale = QLocale::system();
+    NumberFormat format;
+    format.decimalSeparator = locale.decimalPoint().toStdString();
+    format.negativeSign = locale.negativeSign().toStdString();
+    if (!(locale.numberOptions() & QLocale::OmitGroupSeparator))
+        format.groupSeparator = locale.groupSeparator().toStdString();
+    format.leadingZero = locale.toString(0.5, 'f', 1).startsWith(locale.zeroDigit());
+    return format;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "computation/messages.h"
+
+#include <string_view>
+
+// What the card window needs of the desktop beyond its widgets: message boxes, the system
+// beep and the box that reports an error the program cannot recover from. Every box and beep
+// goes through one Platform, so tests can record them instead of blocking on a modal box.
+class Platform : public MessageSink
+{
+public:
+    virtual void beep() = 0;
+    // The box shown just before the program ends on an error it cannot go on from.
+    virtual void showRunTimeError(std::string_view text)
+    {
+        showMessage(text, MessageIcon::Warning, runTimeErrorTitle);
+    }
+
+    static constexpr std::string_view runTimeErrorTitle = "Vardelin";
+};
+
+// The real desktop: modal message boxes with one OK button and the toolkit's beep.
+class DesktopPlatform : public Platform
+{
+public:
+    void showMessage(std::string_view text, MessageIcon icon, std::string_view title) override;
+    void beep() override;
+    void showRunTimeError(std::string_view text) override;
+};
