@@ -79,7 +79,7 @@ inline constexpr ChartFile<std::int16_t> LAND_SPD{"LAND_SPD.txt", 32, 7, {46, 77
 // Reads the chart's records from an open reader into a new table, leaving the reader open.
 // Item 1 of each record is read and dropped. A whole-number cell takes the item rounded to
 // the nearest whole number, a half to the even neighbour; one beyond -32768..32767 throws
-// ResourceError(Overflow).
+// ResourceError(Overflow), as does a number beyond the single-precision range in a float cell.
 template <typename T>
 ChartTable<T> loadChartTable(const ChartFile<T>& chart, ItemReader& reader);
 
