@@ -1,0 +1,72 @@
+#include "pictures/drawing.h"
+
+#include <QFontMetrics>
+
+namespace drawing {
+
+QImage canvas(int width, int height, const QColor& fill)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fill);
+    return image;
+}
+
+QFont letters(int pixelSize, bool bold)
+{
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont fittedLetters(int pixelSize, const QString& text, int width, bool bold)
+{
+    QFont font = letters(pixelSize, bold);
+    while (pixelSize > 5 && QFontMetrics(font).horizontalAdvance(text) > width)
+        font = letters(--pixelSize, bold);
+    return font;
+}
+
+void block(QPainter& painter, int left, int top, int right, int bottom)
+{
+    painter.fillRect(left, top, right - left + 1, bottom - top + 1, Qt::black);
+}
+
+void textAt(QPainter& painter, int x, int baseline, const QString& text, const QFont& font)
+{
+    painter.setFont(font);
+    painter.drawText(x, baseline, text);
+}
+
+void centredText(QPainter& painter, int left, int right, int baseline, const QString& text,
+                 const QFont& font)
+{
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    textAt(painter, left + (right - left + 1 - width) / 2, baseline, text, font);
+}
+
+QImage cardSheet()
+{
+    QImage image = canvas(cardWidth, cardHeight, Qt::white);
+    QPainter painter(&image);
+    block(painter, 0, 0, cardWidth - 1, 1);
+    block(painter, 0, cardHeight - 2, cardWidth - 1, cardHeight - 1);
+    block(painter, 0, 0, 1, cardHeight - 1);
+    block(painter, cardWidth - 2, 0, cardWidth - 1, cardHeight - 1);
+    return image;
+}
+
+void cardFooter(QPainter& painter)
+{
+    horizontalLine(painter, 415, 2, cardWidth - 3, 2);
+    const QString first =
+        QStringLiteral("WARNING: ANY REAL WORLD APPLICATION STRICLTY PROHIBITED.");
+    const QString second = QStringLiteral("FOR ENTERTAINMENT USE ONLY");
+    const QFont font = fittedLetters(8, first, cardWidth - 12);
+    painter.setPen(Qt::black);
+    centredText(painter, 2, cardWidth - 3, 427, first, font);
+    centredText(painter, 2, cardWidth - 3, 437, second, font);
+}
+
+} // namespace drawing
