@@ -11,6 +11,8 @@ class Platform;
 // main window is closed; a click on its picture then starts the main window anew.
 class FrmAbout : public QWidget
 {
+    Q_OBJECT
+
 public:
     FrmAbout(FrmBack& main, Platform& platform);
 

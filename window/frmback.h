@@ -22,6 +22,8 @@ struct ControlSpec;
 // writes the widgets themselves, so a write raises the widgets' change handling at once.
 class FrmBack : public QMainWindow, public ToldCard
 {
+    Q_OBJECT
+
 public:
     explicit FrmBack(Platform& platform, QWidget* parent = nullptr);
 

@@ -10,6 +10,8 @@ class FrmBack;
 // the main window with the focus in the pressure altitude.
 class FrmSplash : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit FrmSplash(FrmBack& main);
 

@@ -9,6 +9,8 @@
 // description, so a screen reader and the tests can read what it shows.
 class PictureBox : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 

@@ -6,6 +6,8 @@
 // rest of it. The pages are not its children; they lie in front of its client area.
 class TabStrip : public QTabBar
 {
+    Q_OBJECT
+
 public:
     explicit TabStrip(QWidget* parent = nullptr);
 
