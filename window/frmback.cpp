@@ -40,9 +40,8 @@ QFont controlFont(const ControlFont& font)
 }
 
 // The colours of the user's scheme, taken from the toolkit's palette. The scroll bar and the
-// active border are light greys of the scheme, the inactive border its lightest shade, the
-// desktop its darkest, so text in that colour stays readable on the pale yellow of the
-// checklist boxes.
+// active border are a light grey of the scheme, the inactive border its lightest shade; the
+// desktop, used only for text, is the scheme's window text.
 QColor systemColour(SystemColour colour, const QPalette& palette)
 {
     switch (colour) {
@@ -50,7 +49,7 @@ QColor systemColour(SystemColour colour, const QPalette& palette)
     case SystemColour::ActiveBorder:
         return palette.color(QPalette::Midlight);
     case SystemColour::Desktop:
-        return palette.color(QPalette::Shadow);
+        return palette.color(QPalette::WindowText);
     case SystemColour::WindowBackground:
         return palette.color(QPalette::Base);
     case SystemColour::WindowText:

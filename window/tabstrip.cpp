@@ -1,7 +1,6 @@
 #include "window/tabstrip.h"
 
-#include <QStyleOptionTabWidgetFrame>
-#include <QStylePainter>
+#include <QPainter>
 
 TabStrip::TabStrip(QWidget* parent) : QTabBar(parent)
 {
@@ -17,15 +16,25 @@ QString TabStrip::selectedCaption() const
 
 void TabStrip::paintEvent(QPaintEvent* event)
 {
-    {
-        QStylePainter painter(this);
-        QStyleOptionTabWidgetFrame pane;
-        pane.initFrom(this);
-        const int tabsHeight = count() > 0 ? tabRect(0).height() : 0;
-        pane.rect = rect().adjusted(0, tabsHeight - 1, 0, 0);
-        pane.shape = shape();
-        pane.tabBarSize = QSize(count() > 0 ? tabRect(count() - 1).right() + 1 : 0, tabsHeight);
-        painter.drawPrimitive(QStyle::PE_FrameTabWidget, pane);
-    }
     QTabBar::paintEvent(event);
+    if (count() > 0)
+        paintPanel();
+}
+
+// The panel below the tabs: a lighter face with an edge round it, open under the selected tab
+// so that the tab and the panel read as one. It is painted after the tabs, as the styles draw a
+// selected tab's foot for a bar only as tall as its tabs.
+void TabStrip::paintPanel()
+{
+    QPainter painter(this);
+    const int top = tabRect(0).bottom();
+    const QRect panel = rect().adjusted(0, top, -1, -1);
+    painter.fillRect(panel.adjusted(0, 1, 1, 1), palette().color(QPalette::Window).lighter(104));
+    painter.setPen(palette().color(QPalette::Mid));
+    const QRect selected = tabRect(currentIndex());
+    painter.drawLine(panel.topLeft(), QPoint(selected.left(), top));
+    painter.drawLine(QPoint(selected.right(), top), panel.topRight());
+    painter.drawLine(panel.topRight(), panel.bottomRight());
+    painter.drawLine(panel.bottomRight(), panel.bottomLeft());
+    painter.drawLine(panel.bottomLeft(), panel.topLeft());
 }

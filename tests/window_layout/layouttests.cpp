@@ -105,7 +105,10 @@ TEST(CardLayout, StoredHiddenControlsAndTheTabStrip)
     EXPECT_EQ(window.tabStrip()->tabText(1), "Checklist");
     EXPECT_EQ(window.tabStrip()->selectedCaption(), "TOLD Card");
     // The tabs fit above the pages.
-    EXPECT_LE(window.tabStrip()->tabRect(0).bottom(), 32);
+    window.show();
+    for (int tab = 0; tab < 2; ++tab)
+        EXPECT_LE(window.tabStrip()->tabRect(tab).bottom(), 31)
+            << window.tabStrip()->tabRect(tab).height();
 }
 
 TEST(CardLayout, ButtonsLieInFrontOfTheLabelAndFieldsInFrontOfTheCard)
