@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 // Reads a file of the Resources folder item by item. Items are separated by a comma or a line
 // end (CR LF, CR or LF); blanks around an item are not part of it; an item in double quotes
@@ -26,6 +27,9 @@ public:
     const std::filesystem::path& path() const { return m_path; }
 
 private:
+    // The next item, as a view into the text read, which stays valid while the reader lives.
+    std::string_view nextItem();
+
     std::filesystem::path m_path;
     std::ifstream m_file;
     std::string m_text;
@@ -34,4 +38,4 @@ private:
 
 // Whether an item is a number item: an optional minus sign, digits, and optionally "." and
 // further digits (a "+" or an exponent is not).
-bool isNumberItem(const std::string& item);
+bool isNumberItem(std::string_view item);
