@@ -3,11 +3,14 @@
 #include "computation/resources.h"
 #include "pictures/pictures.h"
 #include "window/cardtexts.h"
+#include "window/checkshints.h"
 #include "window/controltable.h"
 #include "window/frmabout.h"
 #include "window/frmsplash.h"
+#include "window/grossweight.h"
 #include "window/picturebox.h"
 #include "window/tabstrip.h"
+#include "window/unitsapply.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -281,6 +284,9 @@ QAction* FrmBack::addMenuItem(QMenu* menu, const char* name, const char* caption
 void FrmBack::connectHandlers()
 {
     // Each behaviour of the card is one object over this window, created here.
+    new GrossWeight(*this);
+    new UnitsApply(*this);
+    new ChecksHints(*this);
 }
 
 void FrmBack::load()

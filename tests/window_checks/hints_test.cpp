@@ -1,0 +1,80 @@
+#include "tests/window_units/cardfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string hintLine(const CardWindow& card)
+{
+    return card.lineEdit("txtDescription")->text().toStdString();
+}
+
+TEST(Hints, TabbingThroughTheConditionsShowsEachHintThenEmptiesTheLine)
+{
+    CardWindow card;
+    ASSERT_TRUE(card.active);
+    ASSERT_EQ(card.focusName(), "txtPA");
+    card.window.setText(Field::txtLENGTH, "8000");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"txtPA", "Enter the pressure altitude of the field (for standard day conditions, this is "
+                  "the field elevation)"},
+        {"txtOAT", "Enter the Outside Air Temperature in either degrees Celsius or Fahrenheit"},
+        {"txtHDG", "Enter the Runway Heading in degrees magnetic, as obtained from the airport "
+                   "chart."},
+        {"txtLENGTH", "Enter the Runway Length in feet, as indicated on the appropriate airport "
+                      "chart."},
+        {"txtRCR", "Enter the Runway Condition Rating (0 to 23)/ Runway Surface Covering (tenths "
+                   "of an inch). See Help for aditional info"},
+        {"txtSlope", "Enter the Runway Slope in degrees (-3 to 3, indicated on the appropriate "
+                     "airport chart)."},
+        {"txtWINDDIR", ""},
+        {"txtWINDVAL", ""},
+        {"txtFUELWT", ""},
+    };
+    for (const auto& [name, hint] : expected) {
+        EXPECT_EQ(card.focusName(), name);
+        EXPECT_EQ(hintLine(card), hint) << name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(card.platform.boxes.empty());
+}
+
+TEST(Hints, LeavingAnotherFieldLeavesTheHintLineAlone)
+{
+    CardWindow card;
+    ASSERT_TRUE(card.active);
+    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    card.box(Field::txtOPERWT)->setFocus(Qt::TabFocusReason);
+    card.window.control("cmdCompute")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(hintLine(card),
+              "Enter the Outside Air Temperature in either degrees Celsius or Fahrenheit");
+}
+
+// The failing slope gets the focus back, which writes its hint; emptying the line is the check's
+// last step, so the line ends empty with the focus in the slope.
+TEST(Hints, AFailingSlopeEndsWithTheFocusInItAndTheHintLineEmpty)
+{
+    CardWindow card;
+    ASSERT_TRUE(card.active);
+    card.box(Field::txtSlope)->setFocus(Qt::TabFocusReason);
+    card.window.setText(Field::txtSlope, "4");
+    QTest::keyClick(card.box(Field::txtSlope), Qt::Key_Tab);
+    EXPECT_EQ(card.platform.boxes.size(), 1u);
+    EXPECT_EQ(card.focusName(), "txtSlope");
+    EXPECT_EQ(hintLine(card), "");
+}
+
+// Back on a failing field, its hint shows again; the control the focus was moving to gets none.
+TEST(Hints, AFailingFieldShowsItsOwnHintAgain)
+{
+    CardWindow card;
+    ASSERT_TRUE(card.active);
+    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    card.window.setText(Field::txtOAT, "50");
+    QTest::keyClick(card.box(Field::txtOAT), Qt::Key_Tab);
+    EXPECT_EQ(card.focusName(), "txtOAT");
+    EXPECT_EQ(hintLine(card),
+              "Enter the Outside Air Temperature in either degrees Celsius or Fahrenheit");
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+#include "window/checkshints.h"
+
+#include "computation/numberforms.h"
+#include "computation/toldcard.h"
+#include "window/frmback.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <array>
+#include <string_view>
+
+enum class Examined
+{
+    OnChange,
+    OnLeaving
+};
+
+struct RangeCheck
+{
+    Field field;
+    Examined when;
+    double lower;
+    double upper;
+    double upperWithFahrenheit; // only the temperature's bound follows the unit list
+    std::string_view replacement;
+    bool focusBack;
+    bool emptiesHintLine; // after the check, whether it passed or not
+    std::string_view message;
+};
+
+namespace {
+
+// Both bounds are valid values. Every replacement text passes its own check.
+constexpr std::array rangeChecks = {
+    RangeCheck{Field::txtHDG, Examined::OnChange, 0, 360, 360, "", true, false,
+               "Valid range for Runway Heading is 000 to 360 degrees. Please select an in-range "
+               "value"},
+    RangeCheck{Field::txtLENGTH, Examined::OnLeaving, 1500, 15000, 15000, "1500", false, false,
+               "Valid range for Runway Length is 1500 to 15000 feet. Field is set to 1500 feet."},
+    RangeCheck{Field::txtOAT, Examined::OnLeaving, -40, 43, 110, "", true, false,
+               "Valid range for Tempature (within the scope of this application, not a real world "
+               "limitation) is -40 oC to 43 oC (-40 oF to 110 oF ) \r Please select an in-range "
+               "value"},
+    RangeCheck{Field::txtRCR, Examined::OnLeaving, 0, 23, 23, "", true, false,
+               "Valid range for RCR is 0 (ICAO NIL) to 23 (ICAO GOOD).\rC - 130 operations at RCR "
+               "values less than 5 are generally not recommended.\r Please select an in-range "
+               "value"},
+    RangeCheck{Field::txtSlope, Examined::OnLeaving, -3, 3, 3, "", true, true,
+               "Valid range for Runway slope is -3 to 3 degrees. Please select an in-range value"},
+    RangeCheck{Field::txtWINDDIR, Examined::OnLeaving, 0, 360, 360, "0", true, false,
+               "Valid range for wind direction is 000 to 360 degrees. Please select an in-range "
+               "value"},
+};
+
+struct Hint
+{
+    Field field;
+    std::string_view text;
+};
+
+constexpr std::array hints = {
+    Hint{Field::txtPA, "Enter the pressure altitude of the field (for standard day conditions, "
+                       "this is the field elevation)"},
+    Hint{Field::txtOAT, "Enter the Outside Air Temperature in either degrees Celsius or "
+                        "Fahrenheit"},
+    Hint{Field::txtHDG, "Enter the Runway Heading in degrees magnetic, as obtained from the "
+                        "airport chart."},
+    Hint{Field::txtLENGTH, "Enter the Runway Length in feet, as indicated on the appropriate "
+                           "airport chart."},
+    Hint{Field::txtRCR, "Enter the Runway Condition Rating (0 to 23)/ Runway Surface Covering "
+                        "(tenths of an inch). See Help for aditional info"},
+    Hint{Field::txtSlope, "Enter the Runway Slope in degrees (-3 to 3, indicated on the "
+                          "appropriate airport chart)."},
+};
+
+constexpr std::string_view boxTitle = "Information";
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Focus changes that leave the focus with its control: the window losing or regaining
+// activation, a popup (a list, a context menu) opening or closing, the menu bar taking the
+// keyboard and giving it back.
+bool keepsFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+template <std::size_t N, typename Row>
+const Row* rowOf(const std::array<Row, N>& table, const FrmBack& window, const QObject* box)
+{
+    for (const Row& row : table) {
+        if (window.textBox(row.field) == box)
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Drops the mouse press, release or wheel turn being delivered right now. When a press moves
+// the focus, the toolkit delivers the press itself only after the focus change, box and all;
+// on the desktop the release has meanwhile gone to the box, so without this the button would
+// be left pressed down.
+class InFlightInput : public QObject
+{
+public:
+    explicit InFlightInput(QObject* parent) : QObject(parent) {}
+
+    void drop()
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { qApp->removeEventFilter(this); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            qApp->removeEventFilter(this);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+ChecksHints::ChecksHints(FrmBack& window)
+    : QObject(&window), m_window(window), m_hintLine(window.control<QLineEdit>("txtDescription")),
+      m_menuBar(window.menuBar()), m_inFlightInput(new InFlightInput(this))
+{
+    for (const RangeCheck& rule : rangeChecks) {
+        QLineEdit* box = window.textBox(rule.field);
+        box->installEventFilter(this);
+        if (rule.when == Examined::OnChange)
+            connect(box, &QLineEdit::textChanged, this, [this, &rule] { check(rule); });
+    }
+    for (const Hint& hint : hints)
+        window.textBox(hint.field)->installEventFilter(this);
+    m_menuBar->installEventFilter(this);
+}
+
+bool ChecksHints::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (watched == m_menuBar) {
+        // The focus went from the menu bar to a control other than the field it had come from:
+        // that field has now lost it.
+        if (event->type() == QEvent::FocusOut && !keepsFocus(reason) && m_focusHolder &&
+            QApplication::focusWidget() != m_focusHolder)
+            lostFocus(m_focusHolder, reason);
+        return false;
+    }
+    auto* box = static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusIn)
+        gotFocus(box);
+    else
+        lostFocus(box, reason);
+    return false;
+}
+
+void ChecksHints::gotFocus(QLineEdit* box)
+{
+    if (box == m_focusHolder)
+        return; // back after a box, a popup, the menu bar or another window
+    m_focusHolder = box;
+    if (const Hint* hint = rowOf(hints, m_window, box))
+        setHint(qText(hint->text));
+}
+
+void ChecksHints::lostFocus(QLineEdit* box, Qt::FocusReason reason)
+{
+    if (keepsFocus(reason))
+        return;
+    if (box == m_focusHolder)
+        m_focusHolder = nullptr;
+    const RangeCheck* rule = rowOf(rangeChecks, m_window, box);
+    if (!rule || rule->when != Examined::OnLeaving || m_checking)
+        return;
+    if (!check(*rule) && reason == Qt::MouseFocusReason)
+        m_inFlightInput->drop();
+    if (rule->emptiesHintLine)
+        m_hintLine->clear();
+}
+
+// The check's own writes cannot start another check: the replacement text passes its own
+// check, so the heading's run on its emptied text would find nothing either.
+bool ChecksHints::check(const RangeCheck& rule)
+{
+    if (m_checking)
+        return true;
+    const double value = numericValue(m_window.text(rule.field));
+    const double upper = m_window.temperatureUnit() == TemperatureUnit::Fahrenheit
+                             ? rule.upperWithFahrenheit
+                             : rule.upper;
+    if (value >= rule.lower && value <= upper)
+        return true;
+    report(rule);
+    return false;
+}
+
+void ChecksHints::report(const RangeCheck& rule)
+{
+    const QScopedValueRollback checking(m_checking, true);
+    m_window.platform().showMessage(rule.message, MessageIcon::Information, boxTitle);
+    m_window.setText(rule.field, rule.replacement);
+    QLineEdit* box = m_window.textBox(rule.field);
+    // A field on the hidden page cannot take the focus.
+    if (rule.focusBack && box->isVisibleTo(&m_window))
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+void ChecksHints::setHint(const QString& hint)
+{
+    m_hintLine->setText(hint);
+}
