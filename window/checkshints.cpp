@@ -108,8 +108,8 @@ const Row* rowOf(const std::array<Row, N>& table, const FrmBack& window, const Q
 
 // Drops the mouse press, release or wheel turn being delivered right now. When a press moves
 // the focus, the toolkit delivers the press itself only after the focus change, box and all;
-// on the desktop the release has meanwhile gone to the box, so without this the button would
-// be left pressed down.
+// on the desktop the release came while the box was up and never reaches the button, which
+// would be left pressed down.
 class InFlightInput : public QObject
 {
 public:
