@@ -3,11 +3,15 @@
 #include "computation/resources.h"
 #include "pictures/pictures.h"
 #include "window/cardtexts.h"
+#include "window/checklistpanel.h"
 #include "window/checkshints.h"
+#include "window/commands.h"
 #include "window/controltable.h"
 #include "window/frmabout.h"
 #include "window/frmsplash.h"
 #include "window/grossweight.h"
+#include "window/helprequest.h"
+#include "window/pageswitch.h"
 #include "window/picturebox.h"
 #include "window/tabstrip.h"
 #include "window/unitsapply.h"
@@ -287,6 +291,10 @@ void FrmBack::connectHandlers()
     new GrossWeight(*this);
     new UnitsApply(*this);
     new ChecksHints(*this);
+    new Commands(*this);
+    new HelpRequest(*this);
+    new PageSwitch(*this);
+    new ChecklistPanel(*this);
 }
 
 void FrmBack::load()

@@ -1,0 +1,72 @@
+#include "tests/window_commands/commandwindow.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct QuitCase
+{
+    const char* name;
+    bool checklistPage;
+    void (*quit)(FrmBack& window);
+};
+
+void PrintTo(const QuitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The quit commands end the program at once with status 0, also with the About window open:
+// nothing after the command runs.
+class QuitDeathTest : public CommandWindow, public ::testing::WithParamInterface<QuitCase>
+{
+};
+
+TEST_P(QuitDeathTest, EndsTheProgramAtOnceWithAboutOpen)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QuitCase c = GetParam();
+    if (c.checklistPage)
+        showChecklistPage();
+    trigger("mnuAbout");
+    ASSERT_NE(aboutWindow(), nullptr);
+    activateMain();
+    EXPECT_EXIT(
+        {
+            c.quit(*window);
+            std::fprintf(stderr, "went on\n");
+            settle();
+            std::fprintf(stderr, "events ran\n");
+            std::exit(2);
+        },
+        ::testing::ExitedWithCode(0), ::testing::Not(::testing::HasSubstr("went on")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, QuitDeathTest,
+    ::testing::Values(
+        QuitCase{"cmdQuit", false,
+                 [](FrmBack& w) {
+                     QTest::mouseClick(w.control<QPushButton>("cmdQuit"), Qt::LeftButton);
+                 }},
+        QuitCase{"cmdQuit2", true,
+                 [](FrmBack& w) {
+                     QTest::mouseClick(w.control<QPushButton>("cmdQuit2"), Qt::LeftButton);
+                 }},
+        QuitCase{"mnuQuit", false, [](FrmBack& w) { w.control<QAction>("mnuQuit")->trigger(); }},
+        QuitCase{"CtrlQInATextBox", false,
+                 [](FrmBack& w) {
+                     w.textBox(Field::txtOAT)->setFocus();
+                     QTest::keyClick(w.textBox(Field::txtOAT), Qt::Key_Q, Qt::ControlModifier);
+                 }},
+        QuitCase{"AltQOnTheChecklistPage", true,
+                 [](FrmBack& w) {
+                     QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
+                     QTest::qWait(500);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "window/helpviewer.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QString folderText(const std::filesystem::path& folder)
+{
+    return QString::fromStdString(folder.string());
+}
+
+} // namespace
+
+HelpViewer::HelpViewer() : m_browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Vardelin Help"));
+    // The viewer is not one of the program's own windows: it never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    m_browser->setObjectName(QStringLiteral("helpText"));
+    m_browser->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(640, 720);
+}
+
+void HelpViewer::openHelpFile(const std::filesystem::path& folder)
+{
+    QFile file(QString::fromStdString((folder / helpFileName).string()));
+    if (file.open(QIODevice::ReadOnly)) {
+        m_browser->setSearchPaths({folderText(folder)});
+        m_browser->document()->setBaseUrl(QUrl::fromLocalFile(folderText(folder) + '/'));
+        m_browser->setHtml(QString::fromUtf8(file.readAll()));
+    } else {
+        m_browser->setPlainText(QStringLiteral("The help file %1 was not found in %2.")
+                                    .arg(QLatin1String(helpFileName), folderText(folder)));
+    }
+    m_browser->moveCursor(QTextCursor::Start);
+    m_browser->ensureCursorVisible();
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+QString HelpViewer::shownText() const
+{
+    return m_browser->toPlainText();
+}
