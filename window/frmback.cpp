@@ -189,8 +189,21 @@ FrmBack::FrmBack(Platform& platform, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     createControls();
     createMenus();
+    const QObjectList before = children();
     connectHandlers();
+    for (QObject* child : children()) {
+        if (!before.contains(child))
+            m_behaviours.emplace_back(child);
+    }
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+}
+
+// The behaviours watch the controls' events. They go first, while the window is still whole:
+// taking the controls down moves the focus, and no handler may run on a window half destroyed.
+FrmBack::~FrmBack()
+{
+    for (auto behaviour = m_behaviours.rbegin(); behaviour != m_behaviours.rend(); ++behaviour)
+        delete behaviour->data();
 }
 
 void FrmBack::createControls()

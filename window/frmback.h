@@ -5,10 +5,12 @@
 #include "window/platform.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <filesystem>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -26,6 +28,7 @@ class FrmBack : public QMainWindow, public ToldCard
 
 public:
     explicit FrmBack(Platform& platform, QWidget* parent = nullptr);
+    ~FrmBack() override;
 
     // The Load of the window: the beep, the warning, the splash window and the start-up values.
     void load();
@@ -82,6 +85,7 @@ private:
     std::filesystem::path m_folder;
     TabStrip* m_tabStrip = nullptr;
     std::array<QWidget*, fieldCount> m_fields{};
+    std::vector<QPointer<QObject>> m_behaviours; // made by connectHandlers()
 };
 
 // Creates the main window of the program, deleted when it closes, and runs its Load.

@@ -157,7 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SplashKey{"FunctionKey", Qt::Key_F5, Qt::NoModifier, "", false},
                       SplashKey{"ShiftAlone", Qt::Key_Shift, Qt::ShiftModifier, "", false},
                       SplashKey{"CtrlAlone", Qt::Key_Control, Qt::ControlModifier, "", false},
-                      SplashKey{"AltAlone", Qt::Key_Alt, Qt::AltModifier, "", false}),
+                      SplashKey{"AltAlone", Qt::Key_Alt, Qt::AltModifier, "", false},
+                      // The desktop reports a text for these, but no character is typed.
+                      SplashKey{"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", false},
+                      SplashKey{"AltLetter", Qt::Key_F, Qt::AltModifier, "f", false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Splash, AClickOnThePictureClosesItButNotOneBesideIt)
