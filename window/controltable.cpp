@@ -27,7 +27,7 @@ constexpr ControlFont times9{"Times New Roman", 9, false};
 // each row shows only what sets its control apart.
 
 // A condition or result text box of the card: flat, no border, window colours.
-constexpr ControlSpec field(std::string_view name, int left, int top, int width, int height,
+constexpr ControlEntry field(std::string_view name, int left, int top, int width, int height,
                             std::string_view text, ControlFont font, Alignment alignment,
                             int tabIndex, std::string_view toolTip = {},
                             SystemColour background = C::WindowBackground)
@@ -37,28 +37,28 @@ constexpr ControlSpec field(std::string_view name, int left, int top, int width,
 }
 
 // A result picture box of the card: printed from its top left corner, window colours.
-constexpr ControlSpec printed(std::string_view name, int left, int top, int width, int height,
+constexpr ControlEntry printed(std::string_view name, int left, int top, int width, int height,
                               ControlFont font, int tabIndex, std::string_view toolTip = {})
 {
     return {name, K::PictureBox, "Frame1", left, top, width, height, {}, font, A::Left,
             tabIndex, toolTip, C::WindowBackground, C::WindowText, P::None, NoFlags};
 }
 
-constexpr ControlSpec picture(std::string_view name, std::string_view container, int left,
+constexpr ControlEntry picture(std::string_view name, std::string_view container, int left,
                               int top, int width, int height, BuiltInPicture shows)
 {
     return {name, K::Picture, container, left, top, width, height, {}, noFont, A::Left,
             noTabIndex, {}, C::None, C::None, shows, NoFlags};
 }
 
-constexpr ControlSpec frame(std::string_view name, std::string_view container, int left, int top,
+constexpr ControlEntry frame(std::string_view name, std::string_view container, int left, int top,
                             int width, int height, int tabIndex, unsigned flags = NoFlags)
 {
     return {name, K::Frame, container, left, top, width, height, {}, noFont, A::Left, tabIndex,
             {}, C::None, C::None, P::None, flags};
 }
 
-constexpr ControlSpec groupFrame(std::string_view name, std::string_view container, int left,
+constexpr ControlEntry groupFrame(std::string_view name, std::string_view container, int left,
                                  int top, int width, int height, std::string_view caption,
                                  int tabIndex)
 {
@@ -66,7 +66,7 @@ constexpr ControlSpec groupFrame(std::string_view name, std::string_view contain
             tabIndex, {}, C::None, C::None, P::None, NoFlags};
 }
 
-constexpr ControlSpec button(std::string_view name, std::string_view container, int left, int top,
+constexpr ControlEntry button(std::string_view name, std::string_view container, int left, int top,
                              int width, int height, std::string_view caption, int tabIndex,
                              SystemColour background = C::None, unsigned flags = NoFlags)
 {
@@ -74,14 +74,14 @@ constexpr ControlSpec button(std::string_view name, std::string_view container, 
             tabIndex, {}, background, C::None, P::None, flags};
 }
 
-constexpr ControlSpec list(std::string_view name, std::string_view container, int left, int top,
+constexpr ControlEntry list(std::string_view name, std::string_view container, int left, int top,
                            int width, int height, ControlFont font, int tabIndex)
 {
     return {name, K::DropDownList, container, left, top, width, height, {}, font, A::Left,
             tabIndex, {}, C::None, C::None, P::None, NoFlags};
 }
 
-constexpr ControlSpec label(std::string_view name, std::string_view container, int left, int top,
+constexpr ControlEntry label(std::string_view name, std::string_view container, int left, int top,
                             int width, int height, std::string_view caption, ControlFont font,
                             Alignment alignment, int tabIndex, unsigned flags = NoFlags)
 {
@@ -90,7 +90,7 @@ constexpr ControlSpec label(std::string_view name, std::string_view container, i
 }
 
 // A text box of the strip below the card pictures, on the button face.
-constexpr ControlSpec stripBox(std::string_view name, int left, int top, int width, int height,
+constexpr ControlEntry stripBox(std::string_view name, int left, int top, int width, int height,
                                ControlFont font, Alignment alignment, int tabIndex,
                                unsigned flags = NoFlags)
 {
@@ -99,7 +99,7 @@ constexpr ControlSpec stripBox(std::string_view name, int left, int top, int wid
 }
 
 // A checklist column: window background, its own text colour.
-constexpr ControlSpec column(std::string_view name, int left, ControlFont font, int tabIndex,
+constexpr ControlEntry column(std::string_view name, int left, ControlFont font, int tabIndex,
                              SystemColour text)
 {
     return {name, K::PictureBox, "frmChecklist", left, 360, 5175, 6975, {}, font, A::Left,
@@ -108,7 +108,7 @@ constexpr ControlSpec column(std::string_view name, int left, ControlFont font, 
 
 constexpr std::array controls = {
     // The tab strip fills the window; the two pages lie in front of its client area.
-    ControlSpec{"TabStrip1", K::TabStrip, {}, 0, 0, 13095, 8055, {}, arial12, A::Left, 11, {},
+    ControlEntry{"TabStrip1", K::TabStrip, {}, 0, 0, 13095, 8055, {}, arial12, A::Left, 11, {},
                 C::None, C::None, P::None, NoFlags},
     frame("Frame1",       {}, 120, 480, 12855, 7455, 12),
     frame("frmChecklist", {}, 120, 480, 12855, 7455, 47, StoredHidden),
@@ -219,16 +219,16 @@ constexpr std::array controls = {
 
 } // namespace
 
-std::span<const ControlSpec> controlTable()
+std::span<const ControlEntry> controlTable()
 {
     return controls;
 }
 
-const ControlSpec* findControlSpec(std::string_view name)
+const ControlEntry* findControlSpec(std::string_view name)
 {
-    for (const ControlSpec& spec : controls) {
-        if (spec.name == name)
-            return &spec;
+    for (const ControlEntry& entry : controls) {
+        if (entry.name == name)
+            return &entry;
     }
     return nullptr;
 }

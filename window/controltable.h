@@ -69,7 +69,7 @@ enum ControlFlag : unsigned
 
 inline constexpr int noTabIndex = -1;
 
-struct ControlSpec
+struct ControlEntry
 {
     std::string_view name;
     ControlKind kind;
@@ -87,10 +87,10 @@ struct ControlSpec
 };
 
 // Every control of the main window; a container comes before the controls it holds.
-std::span<const ControlSpec> controlTable();
+std::span<const ControlEntry> controlTable();
 
 // The row of the named control, or nullptr.
-const ControlSpec* findControlSpec(std::string_view name);
+const ControlEntry* findControlSpec(std::string_view name);
 
 // Twips to pixels at 96 dots per inch, and a font size in points to pixels at 96 dots per
 // inch, so that a field's text fits its box whatever resolution the screen reports.

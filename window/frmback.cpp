@@ -130,9 +130,9 @@ bool takesFocus(ControlKind kind)
     }
 }
 
-QWidget* newWidget(const ControlSpec& spec, QWidget* container)
+QWidget* newWidget(const ControlEntry& entry, QWidget* container)
 {
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::TabStrip: {
         auto* strip = new TabStrip(container);
         strip->addTab(qText(cardtexts::cardTab));
@@ -141,16 +141,16 @@ QWidget* newWidget(const ControlSpec& spec, QWidget* container)
     }
     case ControlKind::Frame: {
         auto* frame = new QFrame(container);
-        frame->setFrameStyle((spec.flags & PlainBorder) ? QFrame::Box | QFrame::Plain
+        frame->setFrameStyle((entry.flags & PlainBorder) ? QFrame::Box | QFrame::Plain
                                                         : QFrame::NoFrame);
         return frame;
     }
     case ControlKind::GroupFrame:
-        return new QGroupBox(qText(spec.caption), container);
+        return new QGroupBox(qText(entry.caption), container);
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(qText(spec.caption), container);
-        box->setFrame(spec.flags & SunkenBorder);
-        box->setAlignment(horizontal(spec.alignment) | Qt::AlignVCenter);
+        auto* box = new QLineEdit(qText(entry.caption), container);
+        box->setFrame(entry.flags & SunkenBorder);
+        box->setAlignment(horizontal(entry.alignment) | Qt::AlignVCenter);
         return box;
     }
     case ControlKind::PictureBox:
@@ -158,16 +158,16 @@ QWidget* newWidget(const ControlSpec& spec, QWidget* container)
     case ControlKind::DropDownList:
         return new QComboBox(container);
     case ControlKind::Button:
-        return new QPushButton(qText(spec.caption), container);
+        return new QPushButton(qText(entry.caption), container);
     case ControlKind::Label: {
-        auto* label = new QLabel(qText(spec.caption), container);
-        label->setAlignment(horizontal(spec.alignment) | Qt::AlignTop);
-        label->setWordWrap(spec.flags & WordWrap);
+        auto* label = new QLabel(qText(entry.caption), container);
+        label->setAlignment(horizontal(entry.alignment) | Qt::AlignTop);
+        label->setWordWrap(entry.flags & WordWrap);
         return label;
     }
     case ControlKind::Picture: {
         auto* label = new QLabel(container);
-        label->setPixmap(QPixmap::fromImage(builtInPicture(spec.picture)));
+        label->setPixmap(QPixmap::fromImage(builtInPicture(entry.picture)));
         return label;
     }
     }
@@ -216,11 +216,11 @@ void FrmBack::createControls()
     setCentralWidget(client);
 
     std::vector<QWidget*> behind; // pictures and labels lie behind the other controls
-    for (const ControlSpec& spec : controlTable()) {
+    for (const ControlEntry& entry : controlTable()) {
         QWidget* container =
-            spec.container.empty() ? client : control(std::string(spec.container).c_str());
-        QWidget* widget = createControl(spec, container);
-        if (spec.kind == ControlKind::Picture || spec.kind == ControlKind::Label)
+            entry.container.empty() ? client : control(std::string(entry.container).c_str());
+        QWidget* widget = createControl(entry, container);
+        if (entry.kind == ControlKind::Picture || entry.kind == ControlKind::Label)
             behind.push_back(widget);
     }
     for (QWidget* widget : behind)
@@ -229,30 +229,30 @@ void FrmBack::createControls()
     setTabOrder();
 }
 
-QWidget* FrmBack::createControl(const ControlSpec& spec, QWidget* container)
+QWidget* FrmBack::createControl(const ControlEntry& entry, QWidget* container)
 {
-    QWidget* widget = newWidget(spec, container);
-    const QString name = qText(spec.name);
+    QWidget* widget = newWidget(entry, container);
+    const QString name = qText(entry.name);
     widget->setObjectName(name);
     widget->setAccessibleName(name);
-    QSize size(twipsToPixels(spec.width), twipsToPixels(spec.height));
-    if (spec.kind == ControlKind::Picture)
+    QSize size(twipsToPixels(entry.width), twipsToPixels(entry.height));
+    if (entry.kind == ControlKind::Picture)
         size = widget->sizeHint(); // a picture always shows at its natural size
-    widget->setGeometry(QRect(QPoint(twipsToPixels(spec.left), twipsToPixels(spec.top)), size));
-    if (!spec.font.family.empty())
-        widget->setFont(controlFont(spec.font));
-    if (!spec.toolTip.empty())
-        widget->setToolTip(qText(spec.toolTip));
-    if (spec.background != SystemColour::None)
-        setBackColour(widget, systemColour(spec.background, widget->palette()));
-    if (spec.foreground != SystemColour::None)
+    widget->setGeometry(QRect(QPoint(twipsToPixels(entry.left), twipsToPixels(entry.top)), size));
+    if (!entry.font.family.empty())
+        widget->setFont(controlFont(entry.font));
+    if (!entry.toolTip.empty())
+        widget->setToolTip(qText(entry.toolTip));
+    if (entry.background != SystemColour::None)
+        setBackColour(widget, systemColour(entry.background, widget->palette()));
+    if (entry.foreground != SystemColour::None)
         setColour(widget, widget->foregroundRole(),
-                  systemColour(spec.foreground, widget->palette()));
-    if (spec.flags & StoredHidden)
+                  systemColour(entry.foreground, widget->palette()));
+    if (entry.flags & StoredHidden)
         widget->hide();
-    if (spec.kind == ControlKind::TabStrip)
+    if (entry.kind == ControlKind::TabStrip)
         m_tabStrip = static_cast<TabStrip*>(widget);
-    if (const auto field = fieldFromName(spec.name))
+    if (const auto field = fieldFromName(entry.name))
         m_fields[std::size_t(*field)] = widget;
     return widget;
 }
@@ -261,13 +261,13 @@ QWidget* FrmBack::createControl(const ControlSpec& spec, QWidget* container)
 // hidden control, or one on the hidden page, is passed over.
 void FrmBack::setTabOrder()
 {
-    std::vector<const ControlSpec*> order;
-    for (const ControlSpec& spec : controlTable()) {
-        if (takesFocus(spec.kind))
-            order.push_back(&spec);
+    std::vector<const ControlEntry*> order;
+    for (const ControlEntry& entry : controlTable()) {
+        if (takesFocus(entry.kind))
+            order.push_back(&entry);
     }
     std::sort(order.begin(), order.end(),
-              [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+              [](const ControlEntry* a, const ControlEntry* b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(control(std::string(order[i - 1]->name).c_str()),
                              control(std::string(order[i]->name).c_str()));

@@ -17,7 +17,7 @@ class QLineEdit;
 class QMenu;
 class PictureBox;
 class TabStrip;
-struct ControlSpec;
+struct ControlEntry;
 
 // The main window frmBack: the tab strip with the TOLD Card and Checklist pages, every control
 // built from the control table, and the menu bar. It is the card: the ToldCard reads and
@@ -69,7 +69,7 @@ public:
 
 private:
     void createControls();
-    QWidget* createControl(const ControlSpec& spec, QWidget* container);
+    QWidget* createControl(const ControlEntry& entry, QWidget* container);
     void setTabOrder();
     void createMenus();
     QAction* addMenuItem(QMenu* menu, const char* name, const char* caption, int shortcut);

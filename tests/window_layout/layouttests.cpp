@@ -62,8 +62,8 @@ TEST(CardLayout, EveryControlIsFoundByItsNameAsObjectAndAccessibleName)
 {
     RecordingPlatform platform;
     FrmBack window(platform);
-    for (const ControlSpec& spec : controlTable()) {
-        const QString name = QString::fromLatin1(spec.name.data(), qsizetype(spec.name.size()));
+    for (const ControlEntry& entry : controlTable()) {
+        const QString name = QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
         QWidget* widget = window.findChild<QWidget*>(name);
         ASSERT_NE(widget, nullptr) << name.toStdString();
         EXPECT_EQ(widget->accessibleName(), name);
