@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memorycard.h"
 #include "window/platform.h"
 
 #include <functional>
@@ -12,12 +13,7 @@
 class RecordingPlatform : public Platform
 {
 public:
-    struct Box
-    {
-        std::string text;
-        MessageIcon icon;
-        std::string title;
-    };
+    using Box = RecordingSink::Box;
 
     void showMessage(std::string_view text, MessageIcon icon, std::string_view title) override
     {
