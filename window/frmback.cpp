@@ -27,6 +27,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -149,6 +150,7 @@ QWidget* newWidget(const ControlEntry& entry, QWidget* container)
         return new QGroupBox(qText(entry.caption), container);
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(qText(entry.caption), container);
+        box->setMaxLength(std::numeric_limits<int>::max()); // a field has no length limit
         box->setFrame(entry.flags & SunkenBorder);
         box->setAlignment(horizontal(entry.alignment) | Qt::AlignVCenter);
         return box;
@@ -278,18 +280,22 @@ void FrmBack::createMenus()
 {
     QMenu* file = menuBar()->addMenu("File");
     file->setObjectName("mnuFile");
+    file->setAccessibleName("mnuFile");
     addMenuItem(file, "mnuQuit", "Quit", Qt::CTRL | Qt::Key_Q);
     QMenu* actions = menuBar()->addMenu("Actions");
     actions->setObjectName("mnuActions");
+    actions->setAccessibleName("mnuActions");
     addMenuItem(actions, "mnuCompute", "Compute TOLD", Qt::CTRL | Qt::Key_C);
     addMenuItem(actions, "mnuReset", "Reset Card", Qt::CTRL | Qt::Key_R);
     QMenu* help = menuBar()->addMenu("Help");
     help->setObjectName("mnuHelp");
+    help->setAccessibleName("mnuHelp");
     addMenuItem(help, "mnuHelpInner", "Help", Qt::CTRL | Qt::Key_H);
     addMenuItem(help, "mnuAbout", "About", Qt::CTRL | Qt::Key_A);
 }
 
-QAction* FrmBack::addMenuItem(QMenu* menu, const char* name, const char* caption, int shortcut)
+QAction* FrmBack::addMenuItem(QMenu* menu, const char* name, const char* caption,
+                              QKeyCombination shortcut)
 {
     auto* item = new QAction(caption, this);
     item->setObjectName(name);

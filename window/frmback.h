@@ -72,7 +72,8 @@ private:
     QWidget* createControl(const ControlEntry& entry, QWidget* container);
     void setTabOrder();
     void createMenus();
-    QAction* addMenuItem(QMenu* menu, const char* name, const char* caption, int shortcut);
+    QAction* addMenuItem(QMenu* menu, const char* name, const char* caption,
+                         QKeyCombination shortcut);
     void connectHandlers();
 
     void fillLists();

@@ -1,12 +1,22 @@
 #include "window/tabstrip.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 
 TabStrip::TabStrip(QWidget* parent) : QTabBar(parent)
 {
     setDrawBase(false);
     setExpanding(false);
     setUsesScrollButtons(false);
+    // A click on a tab takes the focus, so the field being left is checked before the pages
+    // change.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+// Pages change by choosing a tab, never by turning the mouse wheel over the strip.
+void TabStrip::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
 }
 
 QString TabStrip::selectedCaption() const
