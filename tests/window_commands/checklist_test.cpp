@@ -1,5 +1,7 @@
 #include "tests/window_commands/commandwindow.h"
 
+#include <QWheelEvent>
+
 #include <cstdio>
 
 namespace {
@@ -81,6 +83,36 @@ TEST_F(PageSwitch, KeyboardChoiceOfTheChecklistTabSwitchesToo)
     QTest::keyClick(window->tabStrip(), Qt::Key_Right);
     EXPECT_TRUE(checklistPageShown());
     EXPECT_EQ(onView(), "page 0");
+}
+
+// The wheel over the strip is no choice of a tab.
+TEST_F(PageSwitch, WheelOverTheTabsChangesNoPage)
+{
+    TabStrip* tabs = window->tabStrip();
+    const QPoint at = tabs->tabRect(0).center();
+    QWheelEvent wheel(at, tabs->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tabs, &wheel);
+    EXPECT_TRUE(control("Frame1")->isVisible());
+    EXPECT_EQ(tabs->selectedCaption(), "TOLD Card");
+    EXPECT_TRUE(leftColumn().isEmpty());
+}
+
+// Clicking a tab takes the focus, so the field being left is checked while its page is still
+// the one shown.
+TEST_F(PageSwitch, ClickOnATabChecksTheFieldBeingLeftFirst)
+{
+    QLineEdit* oat = window->textBox(Field::txtOAT);
+    oat->setFocus(Qt::TabFocusReason);
+    oat->setText("99");
+    bool cardShownAtTheBox = false;
+    platform.onBox = [&](const RecordingPlatform::Box&) {
+        cardShownAtTheBox = control("Frame1")->isVisible();
+    };
+    showChecklistPage();
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_TRUE(cardShownAtTheBox);
+    EXPECT_EQ(window->text(Field::txtOAT), "");
 }
 
 using ChecklistPage = ChecklistWindow;
