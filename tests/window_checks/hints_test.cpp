@@ -51,7 +51,9 @@ TEST(Hints, LeavingAnotherFieldLeavesTheHintLineAlone)
 }
 
 // The failing slope gets the focus back, which writes its hint; emptying the line is the check's
-// last step, so the line ends empty with the focus in the slope.
+// last step, so the line ends empty with the focus in the slope. That is the order when the box
+// takes no activation, as here; on a desktop the box takes the window's activation, the focus
+// arrives when the window is active again, after the emptying, and the slope's hint shows.
 TEST(Hints, AFailingSlopeEndsWithTheFocusInItAndTheHintLineEmpty)
 {
     CardWindow card;
