@@ -46,14 +46,22 @@ void centredText(QPainter& painter, int left, int right, int baseline, const QSt
     textAt(painter, left + (right - left + 1 - width) / 2, baseline, text, font);
 }
 
+void edgeFrame(QPainter& painter, int width, int height, const QColor& colour)
+{
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(0, 0, width, 2, colour);
+    painter.fillRect(0, height - 2, width, 2, colour);
+    painter.fillRect(0, 0, 2, height, colour);
+    painter.fillRect(width - 2, 0, 2, height, colour);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
 QImage cardSheet()
 {
     QImage image = canvas(cardWidth, cardHeight, Qt::white);
     QPainter painter(&image);
-    block(painter, 0, 0, cardWidth - 1, 1);
-    block(painter, 0, cardHeight - 2, cardWidth - 1, cardHeight - 1);
-    block(painter, 0, 0, 1, cardHeight - 1);
-    block(painter, cardWidth - 2, 0, cardWidth - 1, cardHeight - 1);
+    edgeFrame(painter, cardWidth, cardHeight, Qt::black);
     return image;
 }
 

@@ -35,6 +35,9 @@ inline void verticalLine(QPainter& painter, int column, int top, int bottom, int
     block(painter, column, top, column + thickness - 1, bottom);
 }
 
+// A 2-pixel frame in one colour round the edges of a picture of the given size.
+void edgeFrame(QPainter& painter, int width, int height, const QColor& colour);
+
 // Text with its baseline on the given row: the letters' lowest pixels (descenders aside) lie
 // on the row above it.
 void textAt(QPainter& painter, int x, int baseline, const QString& text, const QFont& font);

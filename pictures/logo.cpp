@@ -52,16 +52,6 @@ void aircraft(QPainter& painter)
     headOnAircraft(painter, QPointF(56, 72), 94);
 }
 
-void yellowFrame(QPainter& painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const QColor yellow(250, 215, 0);
-    painter.fillRect(0, 0, width, 2, yellow);
-    painter.fillRect(0, height - 2, width, 2, yellow);
-    painter.fillRect(0, 0, 2, height, yellow);
-    painter.fillRect(width - 2, 0, 2, height, yellow);
-}
-
 } // namespace
 
 QImage logoPicture()
@@ -71,6 +61,6 @@ QImage logoPicture()
     skyAndSea(painter);
     titles(painter);
     aircraft(painter);
-    yellowFrame(painter);
+    edgeFrame(painter, width, height, QColor(250, 215, 0));
     return image;
 }

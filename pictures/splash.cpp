@@ -194,16 +194,6 @@ void notices(QPainter& painter)
                  letters(11, false), Qt::white);
 }
 
-void blueFrame(QPainter& painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const QColor blue(10, 20, 110);
-    painter.fillRect(0, 0, width, 2, blue);
-    painter.fillRect(0, height - 2, width, 2, blue);
-    painter.fillRect(0, 0, 2, height, blue);
-    painter.fillRect(width - 2, 0, 2, height, blue);
-}
-
 } // namespace
 
 QImage splashPicture()
@@ -218,6 +208,6 @@ QImage splashPicture()
     propeller(painter);
     title(painter);
     notices(painter);
-    blueFrame(painter);
+    edgeFrame(painter, width, height, QColor(10, 20, 110));
     return image;
 }
