@@ -3,6 +3,7 @@
 #include "checklist/checklistpage.h"
 #include "window/frmback.h"
 #include "window/picturebox.h"
+#include "window/qtext.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -14,10 +15,7 @@ class PictureBoxPrinter : public LinePrinter
 public:
     explicit PictureBoxPrinter(PictureBox& box) : m_box(box) {}
     void clear() override { m_box.clear(); }
-    void printLine(std::string_view line) override
-    {
-        m_box.printLine(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-    }
+    void printLine(std::string_view line) override { m_box.printLine(qText(line)); }
 
 private:
     PictureBox& m_box;

@@ -3,6 +3,7 @@
 #include "computation/numberforms.h"
 #include "computation/toldcard.h"
 #include "window/frmback.h"
+#include "window/qtext.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -79,11 +80,6 @@ constexpr std::array hints = {
 };
 
 constexpr std::string_view boxTitle = "Information";
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // Focus changes that leave the focus with its control: the window losing or regaining
 // activation, a popup (a list, a context menu) opening or closing, the menu bar taking the

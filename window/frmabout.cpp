@@ -4,6 +4,7 @@
 #include "window/cardtexts.h"
 #include "window/clickablepicture.h"
 #include "window/frmback.h"
+#include "window/qtext.h"
 
 #include <QPixmap>
 
@@ -18,8 +19,7 @@ FrmAbout::FrmAbout(FrmBack& main, Platform& platform)
 {
     setObjectName("frmAbout");
     setAccessibleName("frmAbout");
-    setWindowTitle(QString::fromUtf8(cardtexts::aboutCaption.data(),
-                                     qsizetype(cardtexts::aboutCaption.size())));
+    setWindowTitle(qText(cardtexts::aboutCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     // A tool window would not keep the program running by itself; this one does, as the
     // only window left once the main window is closed.

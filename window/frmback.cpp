@@ -13,6 +13,7 @@
 #include "window/helprequest.h"
 #include "window/pageswitch.h"
 #include "window/picturebox.h"
+#include "window/qtext.h"
 #include "window/tabstrip.h"
 #include "window/unitsapply.h"
 
@@ -33,11 +34,6 @@
 namespace {
 
 constexpr QSize clientSize(874, 538);
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QFont controlFont(const ControlFont& font)
 {
@@ -143,7 +139,7 @@ QWidget* newWidget(const ControlEntry& entry, QWidget* container)
     case ControlKind::Frame: {
         auto* frame = new QFrame(container);
         frame->setFrameStyle((entry.flags & PlainBorder) ? QFrame::Box | QFrame::Plain
-                                                        : QFrame::NoFrame);
+                                                         : QFrame::NoFrame);
         return frame;
     }
     case ControlKind::GroupFrame:
@@ -268,8 +264,9 @@ void FrmBack::setTabOrder()
         if (takesFocus(entry.kind))
             order.push_back(&entry);
     }
-    std::sort(order.begin(), order.end(),
-              [](const ControlEntry* a, const ControlEntry* b) { return a->tabIndex < b->tabIndex; });
+    std::sort(order.begin(), order.end(), [](const ControlEntry* a, const ControlEntry* b) {
+        return a->tabIndex < b->tabIndex;
+    });
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(control(std::string(order[i - 1]->name).c_str()),
                              control(std::string(order[i]->name).c_str()));

@@ -1,5 +1,7 @@
 #include "window/platform.h"
 
+#include "window/qtext.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -23,11 +25,6 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
-}
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // A message box wraps a long text on its own; the box's lines are to break only where the text

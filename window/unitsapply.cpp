@@ -4,6 +4,7 @@
 #include "window/cardtexts.h"
 #include "window/frmback.h"
 #include "window/grossweight.h"
+#include "window/qtext.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -34,11 +35,6 @@ constexpr std::array<std::string_view, 2> temperatureIndicators = {cardtexts::ce
 double withinDoubleRange(double x)
 {
     return std::clamp(x, -DBL_MAX, DBL_MAX);
-}
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
