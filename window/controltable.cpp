@@ -224,15 +224,6 @@ std::span<const ControlEntry> controlTable()
     return controls;
 }
 
-const ControlEntry* findControlSpec(std::string_view name)
-{
-    for (const ControlEntry& entry : controls) {
-        if (entry.name == name)
-            return &entry;
-    }
-    return nullptr;
-}
-
 int twipsToPixels(int twips)
 {
     return int(std::lround(twips / 15.0));

@@ -89,9 +89,6 @@ struct ControlEntry
 // Every control of the main window; a container comes before the controls it holds.
 std::span<const ControlEntry> controlTable();
 
-// The row of the named control, or nullptr.
-const ControlEntry* findControlSpec(std::string_view name);
-
 // Twips to pixels at 96 dots per inch, and a font size in points to pixels at 96 dots per
 // inch, so that a field's text fits its box whatever resolution the screen reports.
 int twipsToPixels(int twips);
