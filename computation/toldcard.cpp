@@ -3,11 +3,11 @@
 namespace {
 
 constexpr std::array<std::string_view, fieldCount> fieldNames = {
-    "txtPA",      "txtOAT",      "txtHDG",       "txtLENGTH", "txtRCR",    "txtSlope",
-    "txtWINDDIR", "txtWINDVAL",  "txtOPERWT",    "txtFUELWT", "txtCARGOWT", "txtGRWT",
-    "picTRQ",     "picTRQCopy",  "txtTOF",       "txtCFL",    "picVMCG",   "picVMCA",
-    "picVMCA_OGE", "picVMCA2_OGE", "picTO",      "picOBST",   "txtAPP100", "txtTHR100",
-    "txtTD100",   "txtAPP50",    "txtTHR50",     "txtTD50",   "txtAPP0",   "txtTHR0",
+    "txtPA",       "txtOAT",       "txtHDG",    "txtLENGTH", "txtRCR",     "txtSlope",
+    "txtWINDDIR",  "txtWINDVAL",   "txtOPERWT", "txtFUELWT", "txtCARGOWT", "txtGRWT",
+    "picTRQ",      "picTRQCopy",   "txtTOF",    "txtCFL",    "picVMCG",    "picVMCA",
+    "picVMCA_OGE", "picVMCA2_OGE", "picTO",     "picOBST",   "txtAPP100",  "txtTHR100",
+    "txtTD100",    "txtAPP50",     "txtTHR50",  "txtTD50",   "txtAPP0",    "txtTHR0",
     "txtTD0",
 };
 
@@ -30,11 +30,6 @@ std::optional<Field> fieldFromName(std::string_view name)
 bool isPictureBox(Field field)
 {
     return fieldName(field).starts_with("pic");
-}
-
-bool isResultField(Field field)
-{
-    return static_cast<int>(field) >= static_cast<int>(Field::picTRQ);
 }
 
 void setResult(ToldCard& card, Field field, std::string_view text)

@@ -8,7 +8,8 @@
 // The card: the named text fields of the main window that hold the conditions of one
 // departure and the results computed from them, with the two unit selections.
 
-enum class Field {
+enum class Field
+{
     // Conditions
     txtPA,
     txtOAT,
@@ -52,11 +53,18 @@ std::optional<Field> fieldFromName(std::string_view name);
 
 // Result picture boxes hold printed lines; every other field is a one-line text box.
 bool isPictureBox(Field field);
-bool isResultField(Field field);
 
 // List index of cmboWEIGHT and cmboTEMP.
-enum class WeightUnit { Pounds = 0, Kilograms = 1 };
-enum class TemperatureUnit { Celsius = 0, Fahrenheit = 1 };
+enum class WeightUnit
+{
+    Pounds = 0,
+    Kilograms = 1
+};
+enum class TemperatureUnit
+{
+    Celsius = 0,
+    Fahrenheit = 1
+};
 
 class ToldCard
 {
