@@ -1,7 +1,9 @@
 #include "window/pageswitch.h"
 
+#include "window/cardtexts.h"
 #include "window/checklistpanel.h"
 #include "window/frmback.h"
+#include "window/qtext.h"
 #include "window/tabstrip.h"
 
 #include <QGuiApplication>
@@ -23,12 +25,12 @@ PageSwitch::PageSwitch(FrmBack& window) : QObject(&window), m_window(window)
 // Two separate tests of the selected tab's caption, in this order.
 void PageSwitch::switchPage()
 {
-    if (m_window.tabStrip()->selectedCaption() == QLatin1String("Checklist")) {
+    if (m_window.tabStrip()->selectedCaption() == qText(cardtexts::checklistTab)) {
         m_window.control("Frame1")->hide();
         m_window.control("frmChecklist")->show();
         displayChecklistPage(m_window);
     }
-    if (m_window.tabStrip()->selectedCaption() == QLatin1String("TOLD Card")) {
+    if (m_window.tabStrip()->selectedCaption() == qText(cardtexts::cardTab)) {
         m_window.control("Frame1")->show();
         m_window.control("frmChecklist")->hide();
     }
