@@ -7,9 +7,9 @@
 
 namespace {
 
-QString folderText(const std::filesystem::path& folder)
+QString pathText(const std::filesystem::path& path)
 {
-    return QString::fromStdString(folder.string());
+    return QString::fromStdString(path.string());
 }
 
 } // namespace
@@ -30,14 +30,14 @@ HelpViewer::HelpViewer() : m_browser(new QTextBrowser(this))
 
 void HelpViewer::openHelpFile(const std::filesystem::path& folder)
 {
-    QFile file(QString::fromStdString((folder / helpFileName).string()));
+    QFile file(pathText(folder / helpFileName));
     if (file.open(QIODevice::ReadOnly)) {
-        m_browser->setSearchPaths({folderText(folder)});
-        m_browser->document()->setBaseUrl(QUrl::fromLocalFile(folderText(folder) + '/'));
+        m_browser->setSearchPaths({pathText(folder)});
+        m_browser->document()->setBaseUrl(QUrl::fromLocalFile(pathText(folder) + '/'));
         m_browser->setHtml(QString::fromUtf8(file.readAll()));
     } else {
         m_browser->setPlainText(QStringLiteral("The help file %1 was not found in %2.")
-                                    .arg(QLatin1String(helpFileName), folderText(folder)));
+                                    .arg(QLatin1String(helpFileName), pathText(folder)));
     }
     m_browser->moveCursor(QTextCursor::Start);
     m_browser->ensureCursorVisible();
