@@ -1,6 +1,9 @@
 #include "window/clickablepicture.h"
 
+#include "pictures/pictures.h"
+
 #include <QMouseEvent>
+#include <QPixmap>
 
 ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) {}
 
@@ -16,4 +19,14 @@ void ClickablePicture::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     if (click)
         emit clicked();
+}
+
+ClickablePicture* addSplashPicture(QWidget& window, const char* name)
+{
+    auto* picture = new ClickablePicture(&window);
+    picture->setObjectName(name);
+    picture->setAccessibleName(name);
+    picture->setPixmap(QPixmap::fromImage(splashPicture()));
+    picture->setGeometry(0, 0, 500, 300);
+    return picture;
 }

@@ -21,3 +21,7 @@ protected:
 private:
     bool m_pressed = false;
 };
+
+// The splash picture at the top left corner of a window, named: the splash and About windows
+// both show it.
+ClickablePicture* addSplashPicture(QWidget& window, const char* name);

@@ -1,12 +1,9 @@
 #include "window/frmabout.h"
 
-#include "pictures/pictures.h"
 #include "window/cardtexts.h"
 #include "window/clickablepicture.h"
 #include "window/frmback.h"
 #include "window/qtext.h"
-
-#include <QPixmap>
 
 namespace {
 QPointer<FrmAbout> openAbout;
@@ -26,11 +23,7 @@ FrmAbout::FrmAbout(FrmBack& main, Platform& platform)
     setAttribute(Qt::WA_QuitOnClose, true);
     setGeometry(156, 129, 500, 300);
     setFixedSize(500, 300);
-    auto* picture = new ClickablePicture(this);
-    picture->setObjectName("Image1");
-    picture->setAccessibleName("Image1");
-    picture->setPixmap(QPixmap::fromImage(splashPicture()));
-    picture->setGeometry(0, 0, 500, 300);
+    auto* picture = addSplashPicture(*this, "Image1");
     connect(picture, &ClickablePicture::clicked, this, &FrmAbout::pictureClicked);
 }
 

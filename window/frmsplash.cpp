@@ -1,6 +1,5 @@
 #include "window/frmsplash.h"
 
-#include "pictures/pictures.h"
 #include "window/clickablepicture.h"
 #include "window/frmback.h"
 
@@ -8,7 +7,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QScreen>
 
 FrmSplash::FrmSplash(FrmBack& main)
@@ -21,11 +19,7 @@ FrmSplash::FrmSplash(FrmBack& main)
     // must never be the window whose closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(501, 300);
-    auto* picture = new ClickablePicture(this);
-    picture->setObjectName("imgSplashScreen");
-    picture->setAccessibleName("imgSplashScreen");
-    picture->setPixmap(QPixmap::fromImage(splashPicture()));
-    picture->setGeometry(0, 0, 500, 300);
+    auto* picture = addSplashPicture(*this, "imgSplashScreen");
     connect(picture, &ClickablePicture::clicked, this, &QWidget::close);
 }
 
