@@ -58,13 +58,13 @@ void writeInLines(QPainter& painter, const auto& lines, int labelColumn, int fro
 
 void titleAndBands(QPainter& painter)
 {
-    centredText(painter, 2, cardWidth - 3, 16, "C-130 TAKE-OFF AND LANDING DATA CARD", letters(11));
-    horizontalLine(painter, 20, 2, cardWidth - 3, 2);
-    centredText(painter, 2, cardWidth - 3, 32, "CONDITIONS", letters(10));
-    horizontalLine(painter, 35, 2, cardWidth - 3, 2);
-    horizontalLine(painter, 159, 2, cardWidth - 3, 2);
-    centredText(painter, 2, cardWidth - 3, 175, "COMPUTATIONS", letters(10));
-    horizontalLine(painter, 180, 2, cardWidth - 3, 2);
+    band(painter, 16, "C-130 TAKE-OFF AND LANDING DATA CARD", 11);
+    rule(painter, 20);
+    band(painter, 32, "CONDITIONS", 10);
+    rule(painter, 35);
+    rule(painter, 159);
+    band(painter, 175, "COMPUTATIONS", 10);
+    rule(painter, 180);
 }
 
 // WIND: direction on the first short line, a degree mark after it, AT, the speed on the second

@@ -11,24 +11,12 @@ using namespace drawing;
 
 namespace {
 
-constexpr int inner = 2;                         // first column inside the frame
-constexpr int innerEnd = cardWidth - 3;          // last column inside the frame
 constexpr int labelSize = 7;                     // cell labels
 constexpr std::array tableColumns{86, 173, 261}; // splits of both four-column tables
-
-void rule(QPainter& painter, int row, int thickness = 2)
-{
-    horizontalLine(painter, row, inner, innerEnd, thickness);
-}
 
 void split(QPainter& painter, int column, int top, int bottom)
 {
     verticalLine(painter, column, top, bottom, 2);
-}
-
-void band(QPainter& painter, int baseline, const char* text, int size = 9)
-{
-    centredText(painter, inner, innerEnd, baseline, QString::fromLatin1(text), letters(size));
 }
 
 // A cell label at the top left of its cell, one or two lines.

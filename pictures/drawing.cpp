@@ -67,14 +67,19 @@ QImage cardSheet()
 
 void cardFooter(QPainter& painter)
 {
-    horizontalLine(painter, 415, 2, cardWidth - 3, 2);
+    rule(painter, 415);
     const QString first =
         QStringLiteral("WARNING: ANY REAL WORLD APPLICATION STRICLTY PROHIBITED.");
     const QString second = QStringLiteral("FOR ENTERTAINMENT USE ONLY");
     const QFont font = fittedLetters(8, first, cardWidth - 12);
     painter.setPen(Qt::black);
-    centredText(painter, 2, cardWidth - 3, 427, first, font);
-    centredText(painter, 2, cardWidth - 3, 437, second, font);
+    centredText(painter, inner, innerEnd, 427, first, font);
+    centredText(painter, inner, innerEnd, 437, second, font);
+}
+
+void band(QPainter& painter, int baseline, const char* text, int size)
+{
+    centredText(painter, inner, innerEnd, baseline, QString::fromLatin1(text), letters(size));
 }
 
 } // namespace drawing

@@ -13,6 +13,8 @@ namespace drawing {
 
 inline constexpr int cardWidth = 346;
 inline constexpr int cardHeight = 441;
+inline constexpr int inner = 2;                // first column inside a card's frame
+inline constexpr int innerEnd = cardWidth - 3; // last column inside a card's frame
 
 // An opaque image filled with one colour.
 QImage canvas(int width, int height, const QColor& fill);
@@ -49,6 +51,14 @@ void centredText(QPainter& painter, int left, int right, int baseline, const QSt
 // carry below their last rule.
 QImage cardSheet();
 void cardFooter(QPainter& painter);
+
+// A rule across a card from frame to frame.
+inline void rule(QPainter& painter, int row, int thickness = 2)
+{
+    horizontalLine(painter, row, inner, innerEnd, thickness);
+}
+// A heading centred across a card, in letters() of the given size.
+void band(QPainter& painter, int baseline, const char* text, int size = 9);
 
 // A four-engine high-wing turboprop transport seen head-on, in green and grey camouflage,
 // centred on the fuselage, span pixels from wing tip to wing tip. A weight above 1 makes the
