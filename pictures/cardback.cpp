@@ -11,7 +11,8 @@ using namespace drawing;
 
 namespace {
 
-// A label at the left of its line, the line's underline from column `from` to `to`.
+// A label at the left of its line and the row of the line's underline; the columns the
+// underline spans are shared by each group of lines.
 struct WriteInLine
 {
     const char* label;
