@@ -11,13 +11,30 @@
 
 namespace {
 
-using ComputeToldTest = StepsTest;
-
 constexpr std::array resultFields = {
     Field::picTRQ,    Field::picTRQCopy,  Field::txtTOF,       Field::txtCFL,   Field::picVMCG,
     Field::picVMCA,   Field::picVMCA_OGE, Field::picVMCA2_OGE, Field::picTO,    Field::picOBST,
     Field::txtAPP100, Field::txtTHR100,   Field::txtTD100,     Field::txtAPP50, Field::txtTHR50,
     Field::txtTD50,   Field::txtAPP0,     Field::txtTHR0,      Field::txtTD0,
+};
+
+using ResultTexts = std::array<std::string, resultFields.size()>;
+
+class ComputeToldTest : public StepsTest
+{
+protected:
+    // Computes a card of 25 degrees, 1000 ft and 100000 lb; what each result field then shows.
+    ResultTexts computeSampleCard()
+    {
+        set(Field::txtOAT, "25");
+        set(Field::txtPA, "1000");
+        set(Field::txtGRWT, "100000");
+        computeTOLD(context);
+        ResultTexts texts;
+        for (std::size_t i = 0; i < resultFields.size(); ++i)
+            texts[i] = text(resultFields[i]);
+        return texts;
+    }
 };
 
 TEST_F(ComputeToldTest, RefusesWhileApplyIsShown)
@@ -91,13 +108,7 @@ TEST_F(ComputeToldTest, RunsTheSevenStepsInOrderThroughTheCard)
 
 TEST_F(ComputeToldTest, SecondRunReplacesEveryResult)
 {
-    set(Field::txtOAT, "25");
-    set(Field::txtPA, "1000");
-    set(Field::txtGRWT, "100000");
-    computeTOLD(context);
-    std::array<std::string, resultFields.size()> first;
-    for (std::size_t i = 0; i < resultFields.size(); ++i)
-        first[i] = text(resultFields[i]);
+    const ResultTexts first = computeSampleCard();
 
     computeTOLD(context);
     for (std::size_t i = 0; i < resultFields.size(); ++i)
@@ -143,13 +154,7 @@ TEST_F(ComputeToldTest, ChartRemovedBetweenRunsStopsAtItsStep)
     for (const auto& removed : removedCharts) {
         SCOPED_TRACE(removed.fileName);
         writeAllEncodedCharts(fixture);
-        set(Field::txtOAT, "25");
-        set(Field::txtPA, "1000");
-        set(Field::txtGRWT, "100000");
-        computeTOLD(context);
-        std::array<std::string, resultFields.size()> first;
-        for (std::size_t i = 0; i < resultFields.size(); ++i)
-            first[i] = text(resultFields[i]);
+        const ResultTexts first = computeSampleCard();
 
         fixture.remove(removed.fileName);
         set(Field::txtOAT, "35");
