@@ -199,9 +199,11 @@ TEST_P(FrontFieldTest, LiesInsideItsLabelledCell)
 
     // The cell's label, or its table's row and column headings, are printed; the field is
     // clear, so the printing lies beside it.
-    for (const QRect& area : {f.label, f.heading})
-        if (!area.isNull())
+    for (const QRect& area : {f.label, f.heading}) {
+        if (!area.isNull()) {
             EXPECT_TRUE(anyWhere(*front, area, isInk));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CardFront, FrontFieldTest, ::testing::ValuesIn(frontFields),

@@ -1,16 +1,21 @@
 #include "memorycard.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
+// Each first text is assigned as a whole new string: assigning a literal in place makes
+// GCC 12 at -O3 warn of an overlapping memcpy inside std::string (-Wrestrict), which cannot
+// happen here.
 MemoryCard::MemoryCard()
 {
-    m_texts[std::size_t(Field::txtPA)] = " ";
-    m_texts[std::size_t(Field::txtWINDDIR)] = "0";
-    m_texts[std::size_t(Field::txtWINDVAL)] = "0";
-    m_texts[std::size_t(Field::txtOPERWT)] = "75600";
-    m_texts[std::size_t(Field::txtFUELWT)] = "000";
-    m_texts[std::size_t(Field::txtCARGOWT)] = "000";
-    m_texts[std::size_t(Field::txtGRWT)] = "75600";
+    const std::pair<Field, std::string_view> initialTexts[] = {
+        {Field::txtPA, " "},         {Field::txtWINDDIR, "0"},  {Field::txtWINDVAL, "0"},
+        {Field::txtOPERWT, "75600"}, {Field::txtFUELWT, "000"}, {Field::txtCARGOWT, "000"},
+        {Field::txtGRWT, "75600"},
+    };
+    for (const auto& [field, text] : initialTexts)
+        m_texts[std::size_t(field)] = std::string(text);
 }
 
 std::string MemoryCard::text(Field field) const
