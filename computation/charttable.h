@@ -19,8 +19,7 @@ struct IndexRange
 
 // A two-dimensional table of fixed shape over row and column ranges, every cell zero until
 // loaded. T is float (single-precision cells) or std::int16_t (whole-number cells).
-template <typename T>
-class ChartTable
+template <typename T> class ChartTable
 {
 public:
     ChartTable(IndexRange rows, IndexRange columns)
@@ -49,8 +48,7 @@ private:
 // The layout of one chart file: its name, how many records of how many items it holds, the
 // shape of its table, and which columns each of items 2 to the last fills (one column each,
 // in order, unless bands are given).
-template <typename T>
-struct ChartFile
+template <typename T> struct ChartFile
 {
     std::string_view fileName;
     int records;
@@ -80,8 +78,7 @@ inline constexpr ChartFile<std::int16_t> LAND_SPD{"LAND_SPD.txt", 32, 7, {46, 77
 // Item 1 of each record is read and dropped. A whole-number cell takes the item rounded to
 // the nearest whole number, a half to the even neighbour; one beyond -32768..32767 throws
 // ResourceError(Overflow), as does a number beyond the single-precision range in a float cell.
-template <typename T>
-ChartTable<T> loadChartTable(const ChartFile<T>& chart, ItemReader& reader);
+template <typename T> ChartTable<T> loadChartTable(const ChartFile<T>& chart, ItemReader& reader);
 
 // Opens resourcePath of the chart's file in the given program folder, loads it and closes it.
 template <typename T>

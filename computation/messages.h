@@ -6,7 +6,12 @@
 // Message boxes: a text, an icon and a title, with a single OK button. A line break inside a
 // text is a carriage return ('\r'); the window shows it as a new line.
 
-enum class MessageIcon { None, Information, Warning };
+enum class MessageIcon
+{
+    None,
+    Information,
+    Warning
+};
 
 class MessageSink
 {

@@ -15,11 +15,12 @@ std::filesystem::path programFolder();
 std::filesystem::path resourcePath(std::string_view fileName,
                                    const std::filesystem::path& folder = programFolder());
 
-enum class ResourceErrorKind {
-    FileNotFound,   // missing, or cannot be opened
-    PastEndOfFile,  // the file ended before every item asked for was read
-    TypeMismatch,   // an item that is not a number item where a number is read
-    Overflow,       // a number that does not fit its cell or its result
+enum class ResourceErrorKind
+{
+    FileNotFound,  // missing, or cannot be opened
+    PastEndOfFile, // the file ended before every item asked for was read
+    TypeMismatch,  // an item that is not a number item where a number is read
+    Overflow,      // a number that does not fit its cell or its result
 };
 
 class ResourceError : public std::runtime_error
