@@ -1,7 +1,6 @@
 #include "window/checkshints.h"
 
-#include "computation/numberforms.h"
-#include "computation/toldcard.h"
+#include "computation/rangechecks.h"
 #include "window/frmback.h"
 #include "window/qtext.h"
 
@@ -15,48 +14,7 @@
 #include <array>
 #include <string_view>
 
-enum class Examined
-{
-    OnChange,
-    OnLeaving
-};
-
-struct RangeCheck
-{
-    Field field;
-    Examined when;
-    double lower;
-    double upper;
-    double upperWithFahrenheit; // only the temperature's bound follows the unit list
-    std::string_view replacement;
-    bool focusBack;
-    bool emptiesHintLine; // after the check, whether it passed or not
-    std::string_view message;
-};
-
 namespace {
-
-// Both bounds are valid values. Every replacement text passes its own check.
-constexpr std::array rangeChecks = {
-    RangeCheck{Field::txtHDG, Examined::OnChange, 0, 360, 360, "", true, false,
-               "Valid range for Runway Heading is 000 to 360 degrees. Please select an in-range "
-               "value"},
-    RangeCheck{Field::txtLENGTH, Examined::OnLeaving, 1500, 15000, 15000, "1500", false, false,
-               "Valid range for Runway Length is 1500 to 15000 feet. Field is set to 1500 feet."},
-    RangeCheck{Field::txtOAT, Examined::OnLeaving, -40, 43, 110, "", true, false,
-               "Valid range for Tempature (within the scope of this application, not a real world "
-               "limitation) is -40 oC to 43 oC (-40 oF to 110 oF ) \r Please select an in-range "
-               "value"},
-    RangeCheck{Field::txtRCR, Examined::OnLeaving, 0, 23, 23, "", true, false,
-               "Valid range for RCR is 0 (ICAO NIL) to 23 (ICAO GOOD).\rC - 130 operations at RCR "
-               "values less than 5 are generally not recommended.\r Please select an in-range "
-               "value"},
-    RangeCheck{Field::txtSlope, Examined::OnLeaving, -3, 3, 3, "", true, true,
-               "Valid range for Runway slope is -3 to 3 degrees. Please select an in-range value"},
-    RangeCheck{Field::txtWINDDIR, Examined::OnLeaving, 0, 360, 360, "0", true, false,
-               "Valid range for wind direction is 000 to 360 degrees. Please select an in-range "
-               "value"},
-};
 
 struct Hint
 {
@@ -197,13 +155,7 @@ void ChecksHints::lostFocus(QLineEdit* box, Qt::FocusReason reason)
 // check, so the heading's run on its emptied text would find nothing either.
 bool ChecksHints::check(const RangeCheck& rule)
 {
-    if (m_checking)
-        return true;
-    const double value = numericValue(m_window.text(rule.field));
-    const double upper = m_window.temperatureUnit() == TemperatureUnit::Fahrenheit
-                             ? rule.upperWithFahrenheit
-                             : rule.upper;
-    if (value >= rule.lower && value <= upper)
+    if (m_checking || inRange(m_window, rule))
         return true;
     report(rule);
     return false;

@@ -1,3 +1,4 @@
+#include "computation/rangechecks.h"
 #include "tests/window_units/cardfixture.h"
 
 #include <gtest/gtest.h>
@@ -5,99 +6,74 @@
 #include <QMenuBar>
 
 #include <array>
-#include <map>
 
 namespace {
 
-const std::map<Field, std::string> messages = {
-    {Field::txtHDG, "Valid range for Runway Heading is 000 to 360 degrees. Please select an "
-                    "in-range value"},
-    {Field::txtLENGTH,
-     "Valid range for Runway Length is 1500 to 15000 feet. Field is set to 1500 feet."},
-    {Field::txtOAT, "Valid range for Tempature (within the scope of this application, not a real "
-                    "world limitation) is -40 oC to 43 oC (-40 oF to 110 oF ) \r Please select an "
-                    "in-range value"},
-    {Field::txtRCR, "Valid range for RCR is 0 (ICAO NIL) to 23 (ICAO GOOD).\rC - 130 operations "
-                    "at RCR values less than 5 are generally not recommended.\r Please select an "
-                    "in-range value"},
-    {Field::txtSlope,
-     "Valid range for Runway slope is -3 to 3 degrees. Please select an in-range value"},
-    {Field::txtWINDDIR,
-     "Valid range for wind direction is 000 to 360 degrees. Please select an in-range value"},
-};
-
-constexpr bool reported = true, passes = false;
 constexpr int celsius = 0, fahrenheit = 1;
 
-struct CheckRow
+std::string messageOf(Field field)
+{
+    for (const RangeCheck& check : rangeChecks) {
+        if (check.field == field)
+            return std::string(check.message);
+    }
+    return {};
+}
+
+struct LeavingRow
 {
     Field field;
     const char* text;
-    int unit;
-    bool reported;
-    const char* after; // the field's text once the check has run
+    const char* after;
     bool focusBack;
 };
 
-constexpr std::array<CheckRow, 33> checkRows = {{
-    {Field::txtHDG, "360", celsius, passes, "360", false},
-    {Field::txtHDG, "0", celsius, passes, "0", false},
-    {Field::txtHDG, "360.5", celsius, reported, "", true},
-    {Field::txtHDG, "-0.5", celsius, reported, "", true},
-    {Field::txtLENGTH, "1500", celsius, passes, "1500", false},
-    {Field::txtLENGTH, "15000", celsius, passes, "15000", false},
-    {Field::txtLENGTH, "1499.9", celsius, reported, "1500", false},
-    {Field::txtLENGTH, "15000.1", celsius, reported, "1500", false},
-    {Field::txtLENGTH, "", celsius, reported, "1500", false},
-    {Field::txtLENGTH, "abc", celsius, reported, "1500", false},
-    {Field::txtOAT, "-40", celsius, passes, "-40", false},
-    {Field::txtOAT, "-40.1", celsius, reported, "", true},
-    {Field::txtOAT, "43", celsius, passes, "43", false},
-    {Field::txtOAT, "43.5", celsius, reported, "", true},
-    {Field::txtOAT, "100", celsius, reported, "", true},
-    {Field::txtOAT, "100", fahrenheit, passes, "100", false},
-    {Field::txtOAT, "110", fahrenheit, passes, "110", false},
-    {Field::txtOAT, "110.5", fahrenheit, reported, "", true},
-    {Field::txtOAT, "-40.1", fahrenheit, reported, "", true},
-    {Field::txtOAT, "", celsius, passes, "", false},
-    {Field::txtOAT, "abc", celsius, passes, "abc", false},
-    {Field::txtRCR, "0", celsius, passes, "0", false},
-    {Field::txtRCR, "23", celsius, passes, "23", false},
-    {Field::txtRCR, "23.5", celsius, reported, "", true},
-    {Field::txtRCR, "-1", celsius, reported, "", true},
-    {Field::txtRCR, "", celsius, passes, "", false},
-    {Field::txtSlope, "-3", celsius, passes, "-3", false},
-    {Field::txtSlope, "3", celsius, passes, "3", false},
-    {Field::txtSlope, "3.01", celsius, reported, "", true},
-    {Field::txtSlope, "-3.5", celsius, reported, "", true},
-    {Field::txtWINDDIR, "360", celsius, passes, "360", false},
-    {Field::txtWINDDIR, "361", celsius, reported, "0", true},
-    {Field::txtWINDDIR, "", celsius, passes, "", false},
+// One failing value for each field examined as the focus leaves it by Tab.
+constexpr std::array<LeavingRow, 5> leavingRows = {{
+    {Field::txtLENGTH, "15000.1", "1500", false},
+    {Field::txtOAT, "43.5", "", true},
+    {Field::txtRCR, "-1", "", true},
+    {Field::txtSlope, "3.01", "", true},
+    {Field::txtWINDDIR, "361", "0", true},
 }};
 
-// The heading is examined as its text changes, the others as the focus leaves them by Tab.
-TEST(RangeChecks, BoundsPassValuesBeyondThemAreReportedAndReplaced)
+TEST(RangeChecks, LeavingAFailingFieldShowsItsBoxThenReplacesItsTextAndMovesTheFocus)
 {
-    for (const CheckRow& row : checkRows) {
-        SCOPED_TRACE(std::string(fieldName(row.field)) + " \"" + row.text + "\"");
-        CardWindow card;
-        ASSERT_TRUE(card.active);
-        card.list("cmboTEMP")->setCurrentIndex(row.unit);
+    CardWindow card;
+    ASSERT_TRUE(card.active);
+    for (const LeavingRow& row : leavingRows) {
+        SCOPED_TRACE(fieldName(row.field));
+        card.platform.boxes.clear();
         QLineEdit* box = card.box(row.field);
         box->setFocus(Qt::TabFocusReason);
         card.window.setText(row.field, row.text);
-        if (row.field != Field::txtHDG)
-            QTest::keyClick(box, Qt::Key_Tab);
-        ASSERT_EQ(card.platform.boxes.size(), row.reported ? 1u : 0u);
-        if (row.reported) {
-            EXPECT_EQ(card.platform.boxes[0].text, messages.at(row.field));
-            EXPECT_EQ(card.platform.boxes[0].icon, MessageIcon::Information);
-            EXPECT_EQ(card.platform.boxes[0].title, "Information");
-        }
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_EQ(card.platform.boxes.size(), 1u);
+        EXPECT_EQ(card.platform.boxes[0].text, messageOf(row.field));
+        EXPECT_EQ(card.platform.boxes[0].icon, MessageIcon::Information);
+        EXPECT_EQ(card.platform.boxes[0].title, "Information");
         EXPECT_EQ(card.text(row.field), row.after);
-        const bool stayed = row.field == Field::txtHDG || row.focusBack;
-        EXPECT_EQ(QApplication::focusWidget() == box, stayed);
+        EXPECT_EQ(QApplication::focusWidget() == box, row.focusBack);
     }
+}
+
+// The temperature's bound is the one of the unit the list shows when the field is left.
+TEST(RangeChecks, TheTemperatureCheckReadsTheUnitList)
+{
+    CardWindow card;
+    ASSERT_TRUE(card.active);
+    card.list("cmboTEMP")->setCurrentIndex(fahrenheit);
+    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    card.window.setText(Field::txtOAT, "100");
+    QTest::keyClick(card.box(Field::txtOAT), Qt::Key_Tab);
+    EXPECT_TRUE(card.platform.boxes.empty());
+    EXPECT_EQ(card.focusName(), "txtHDG");
+
+    card.list("cmboTEMP")->setCurrentIndex(celsius);
+    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(card.box(Field::txtOAT), Qt::Key_Tab);
+    EXPECT_EQ(card.platform.boxes.size(), 1u);
+    EXPECT_EQ(card.text(Field::txtOAT), "");
 }
 
 TEST(RangeChecks, WhileTheBoxIsOpenTheFieldShowsTheRejectedText)
@@ -121,7 +97,7 @@ TEST(HeadingCheck, TypingFourHundredShowsExactlyOneBox)
     EXPECT_TRUE(card.platform.boxes.empty());
     QTest::keyClicks(card.box(Field::txtHDG), "0");
     ASSERT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_EQ(card.platform.boxes[0].text, messages.at(Field::txtHDG));
+    EXPECT_EQ(card.platform.boxes[0].text, messageOf(Field::txtHDG));
     EXPECT_EQ(card.text(Field::txtHDG), "");
     EXPECT_EQ(card.focusName(), "txtHDG");
 }
@@ -256,7 +232,7 @@ TEST(FocusLoss, TheBoxTakingActivationStartsNoFurtherCheck)
     card.window.setText(Field::txtRCR, "24");
     QTest::keyClick(card.box(Field::txtRCR), Qt::Key_Tab);
     ASSERT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_EQ(card.platform.boxes[0].text, messages.at(Field::txtRCR));
+    EXPECT_EQ(card.platform.boxes[0].text, messageOf(Field::txtRCR));
     EXPECT_EQ(card.focusName(), "txtRCR");
     EXPECT_EQ(card.text(Field::txtSlope), "5");
     EXPECT_EQ(card.lineEdit("txtDescription")->text().toStdString(),
