@@ -89,12 +89,3 @@ public:
 // The rule of result fields: a result field shows one result at a time. A text box gets the
 // text; a picture box is emptied and shows the text as its one line.
 void setResult(ToldCard& card, Field field, std::string_view text);
-
-// The pending change of units that Apply converts. Only the window's unit handling changes it.
-struct UnitChangeState
-{
-    std::string savedWeightUnit;
-    std::string savedTemperatureUnit;
-    bool weightUnitPending = false;
-    bool temperatureUnitPending = false;
-};

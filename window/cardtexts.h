@@ -12,13 +12,6 @@ inline constexpr std::string_view aboutCaption = "About Vardelin";
 inline constexpr std::string_view cardTab = "TOLD Card";
 inline constexpr std::string_view checklistTab = "Checklist";
 
-// The items of the unit lists, in the order of WeightUnit and TemperatureUnit.
-inline constexpr std::array<std::string_view, 2> weightUnits = {"Pounds (Lb)", "Kilograms (Kgr)"};
-inline constexpr std::array<std::string_view, 2> temperatureUnits = {"Celsius (oC)",
-                                                                     "Fahrenheit (oF)"};
-inline constexpr std::string_view poundsIndicator = "Lb";
-inline constexpr std::string_view celsiusIndicator = "oC";
-
 // The checklist pages, by list index.
 inline constexpr std::array<std::string_view, 13> checklistPages = {
     "Cockpit",         "Before Start", "Starting Engines", "Before Taxi", "Taxi",

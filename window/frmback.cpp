@@ -339,14 +339,14 @@ void FrmBack::fillLists()
 {
     auto* weight = control<QComboBox>("cmboWEIGHT");
     auto* temperature = control<QComboBox>("cmboTEMP");
-    for (std::string_view item : cardtexts::weightUnits)
+    for (std::string_view item : weightUnitItems)
         weight->addItem(qText(item));
-    for (std::string_view item : cardtexts::temperatureUnits)
+    for (std::string_view item : temperatureUnitItems)
         temperature->addItem(qText(item));
     weight->setCurrentIndex(0);
     temperature->setCurrentIndex(0);
-    control<QLineEdit>("txtTempIndicator")->setText(qText(cardtexts::celsiusIndicator));
-    control<QLineEdit>("txtweightindicator")->setText(qText(cardtexts::poundsIndicator));
+    control<QLineEdit>("txtTempIndicator")->setText(qText(unitIndicator(TemperatureUnit::Celsius)));
+    control<QLineEdit>("txtweightindicator")->setText(qText(unitIndicator(WeightUnit::Pounds)));
     auto* pages = control<QComboBox>("cmboPageSelect");
     for (std::string_view item : cardtexts::checklistPages)
         pages->addItem(qText(item));

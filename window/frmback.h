@@ -2,6 +2,7 @@
 
 #include "computation/numberforms.h"
 #include "computation/toldcard.h"
+#include "computation/unitchange.h"
 #include "window/platform.h"
 
 #include <QMainWindow>

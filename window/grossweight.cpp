@@ -1,6 +1,6 @@
 #include "window/grossweight.h"
 
-#include "computation/numberforms.h"
+#include "computation/grossweight.h"
 #include "computation/toldcard.h"
 #include "window/frmback.h"
 
@@ -33,16 +33,6 @@ void emptyResult(ToldCard& card, Field field)
 }
 
 } // namespace
-
-void updateGrossWeight(ToldCard& card)
-{
-    const double fuel = numericValue(card.text(Field::txtFUELWT));
-    const double cargo = numericValue(card.text(Field::txtCARGOWT));
-    const double operating = numericValue(card.text(Field::txtOPERWT));
-    // Each weight is finite, so the sum is finite or infinite, never NaN.
-    const float sum = saturatingSingle((operating + fuel) + cargo);
-    card.setText(Field::txtGRWT, plainNumberText(sum));
-}
 
 GrossWeight::GrossWeight(FrmBack& window) : QObject(&window)
 {

@@ -2,14 +2,16 @@
 
 #include "computation/messages.h"
 #include "computation/toldcard.h"
+#include "computation/unitchange.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 // A card held in memory, with the initial texts of the window's fields and the gross weight
-// that start-up sets. Every write is recorded, so a test can check the order of writes.
-class MemoryCard : public ToldCard
+// and unit indicators that start-up sets. Every write is recorded, so a test can check the
+// order of writes.
+class MemoryCard : public ToldCard, public UnitIndicators
 {
 public:
     MemoryCard();
@@ -29,8 +31,21 @@ public:
     void setTemperatureUnit(TemperatureUnit unit) { m_temperatureUnit = unit; }
     void setApplyShown(bool shown) { m_applyShown = shown; }
 
-    // Every setText, clearPicture and printLine so far, as "txtPA= 0", "picTRQ clear",
-    // "picTRQ+19600".
+    void setWeightIndicator(std::string_view text) override
+    {
+        weightIndicator = text;
+        writes.push_back("txtweightindicator=" + weightIndicator);
+    }
+    void setTemperatureIndicator(std::string_view text) override
+    {
+        temperatureIndicator = text;
+        writes.push_back("txtTempIndicator=" + temperatureIndicator);
+    }
+    std::string weightIndicator{unitIndicator(WeightUnit::Pounds)};
+    std::string temperatureIndicator{unitIndicator(TemperatureUnit::Celsius)};
+
+    // Every setText, clearPicture, printLine and indicator so far, as "txtPA= 0",
+    // "picTRQ clear", "picTRQ+19600", "txtweightindicator=Kg".
     std::vector<std::string> writes;
 
 private:

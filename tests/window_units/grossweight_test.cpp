@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-
 namespace {
 
 TEST(GrossWeight, EachKeystrokeInTheFuelWeightRecomputesTheSum)
@@ -19,39 +17,6 @@ TEST(GrossWeight, EachKeystrokeInTheFuelWeightRecomputesTheSum)
         QTest::keyClick(card.box(Field::txtFUELWT), Qt::Key_Backspace);
     EXPECT_EQ(card.text(Field::txtFUELWT), "");
     EXPECT_EQ(card.text(Field::txtGRWT), "75600");
-}
-
-struct SumRow
-{
-    const char* operating;
-    const char* fuel;
-    const char* cargo;
-    const char* gross;
-};
-
-// Written into the cargo weight last, so its change forms the sum.
-constexpr std::array<SumRow, 8> sumRows = {{
-    {"75600", "1000.5", "000", "76600.5"},
-    {"75600", "abc", "000", "75600"},
-    {"75600", "", "", "75600"},
-    {"75600", "1 000", "12abc", "76612"},
-    {"-80000", "1000", "", "-79000"},
-    {"12345678", "0", "0", "1.234568E+07"},
-    // Beyond the single-precision range the largest single-precision number stands.
-    {"1E39", "0", "0", "3.402823E+38"},
-    {"-1E308", "-1E308", "-1E308", "-3.402823E+38"},
-}};
-
-TEST(GrossWeight, SumOfTheThreeWeightsInSinglePrecision)
-{
-    CardWindow card;
-    for (const SumRow& row : sumRows) {
-        SCOPED_TRACE(row.gross);
-        card.window.setText(Field::txtOPERWT, row.operating);
-        card.window.setText(Field::txtFUELWT, row.fuel);
-        card.window.setText(Field::txtCARGOWT, row.cargo);
-        EXPECT_EQ(card.text(Field::txtGRWT), row.gross);
-    }
 }
 
 TEST(GrossWeight, TheOperatingWeightAndTheCargoWeightRecomputeItToo)

@@ -1,9 +1,8 @@
 #include "cardfixture.h"
+#include "tests/support/cardweights.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
-
-#include <array>
 
 namespace {
 
@@ -32,19 +31,6 @@ void pressApply(CardWindow& card)
     QTest::mouseClick(card.applyButton(), Qt::LeftButton);
 }
 
-void setWeights(FrmBack& window, const char* operating, const char* fuel, const char* cargo)
-{
-    window.setText(Field::txtOPERWT, operating);
-    window.setText(Field::txtFUELWT, fuel);
-    window.setText(Field::txtCARGOWT, cargo);
-}
-
-std::vector<std::string> weights(const CardWindow& card)
-{
-    return {card.text(Field::txtOPERWT), card.text(Field::txtFUELWT), card.text(Field::txtCARGOWT),
-            card.text(Field::txtGRWT)};
-}
-
 TEST(UnitLists, OpeningAListMarksItsUnitPendingAndShowsApply)
 {
     CardWindow card;
@@ -67,51 +53,6 @@ TEST(UnitLists, OpeningAListMarksItsUnitPendingAndShowsApply)
     EXPECT_EQ(card.window.unitChange().savedTemperatureUnit, "Celsius (oC)");
 }
 
-struct WeightRow
-{
-    int to;
-    std::array<const char*, 3> entered;
-    std::array<const char*, 4> converted; // operating, fuel, cargo, gross
-};
-
-constexpr std::array<WeightRow, 10> weightRows = {{
-    {kilograms, {"75600", "000", "000"}, {" 34291", " 0", " 0", "34291"}},
-    {pounds, {" 34291", " 0", " 0"}, {" 75598", " 0", " 0", "75598"}},
-    {kilograms, {"80000", "", ""}, {" 36287", " 0", " 0", "36287"}},
-    {pounds, {" 36287", "", ""}, {" 79999", " 0", " 0", "79999"}},
-    {kilograms, {"156000", "", ""}, {" 70760", " 0", " 0", "70760"}},
-    {pounds, {" 70760", "", ""}, {" 155999", " 0", " 0", "155999"}},
-    // The sum of the converted parts, not the converted sum (34019).
-    {kilograms, {"60000", "10000", "5000"}, {" 27215", " 4535", " 2267", "34017"}},
-    {kilograms, {"1000.5", "-100", "abc"}, {" 453", "-46", " 0", "407"}},
-    // Beyond the double range the largest double stands; the sum saturates in single precision.
-    {pounds,
-     {"1.7E308", "-1.7E308", "0"},
-     {" 1.79769313486232E+308", "-1.79769313486232E+308", " 0", "0"}},
-    {pounds,
-     {"1E308", "1E308", "0"},
-     {" 1.79769313486232E+308", " 1.79769313486232E+308", " 0", "3.402823E+38"}},
-}};
-
-TEST(ApplyWeights, ConvertsEachWeightRoundedDownAndSumsTheConvertedParts)
-{
-    for (const WeightRow& row : weightRows) {
-        SCOPED_TRACE(row.entered[0]);
-        CardWindow card;
-        ASSERT_TRUE(card.active);
-        QComboBox* list = card.list("cmboWEIGHT");
-        list->setCurrentIndex(1 - row.to); // the values stand in the other unit
-        setWeights(card.window, row.entered[0], row.entered[1], row.entered[2]);
-        openAndChoose(list, row.to);
-        pressApply(card);
-        EXPECT_EQ(weights(card),
-                  (std::vector<std::string>(row.converted.begin(), row.converted.end())));
-        EXPECT_EQ(card.lineEdit("txtweightindicator")->text(), row.to == kilograms ? "Kg" : "Lb");
-        EXPECT_TRUE(card.applyButton()->isHidden());
-        EXPECT_FALSE(card.window.unitChange().weightUnitPending);
-    }
-}
-
 TEST(ApplyWeights, WritesOneWeightAfterTheOtherWithTheSumFollowing)
 {
     CardWindow card;
@@ -127,47 +68,22 @@ TEST(ApplyWeights, WritesOneWeightAfterTheOtherWithTheSumFollowing)
                                         "txtweightindicator=Kg"}));
 }
 
-struct TemperatureRow
+// The converted temperature lies below the Celsius range; nothing examines it until the field
+// is left.
+TEST(ApplyTemperature, ConvertsTheTemperatureAndSetsItsIndicator)
 {
-    int to;
-    const char* entered;
-    const char* converted;
-};
-
-constexpr std::array<TemperatureRow, 14> temperatureRows = {{
-    {fahrenheit, "20", "68"},
-    {celsius, "68", "20"},
-    {fahrenheit, "-40", "-40"},
-    {celsius, "-40", "-41"},
-    {fahrenheit, "43", "109"},
-    {celsius, "110", "43"},
-    {celsius, "109", "43"},
-    {celsius, "59", "15"},
-    {celsius, "60", "15"},
-    // (7 - 32) x 0.56 lies just below -14 in double precision.
-    {celsius, "7", "-15"},
-    {fahrenheit, "", "32"},
-    {celsius, "", "-18"},
-    {fahrenheit, "20.9", "69"},
-    {fahrenheit, "1E308", "1.79769313486232E+308"},
-}};
-
-TEST(ApplyTemperature, ConvertsTheTemperatureRoundedDown)
-{
-    for (const TemperatureRow& row : temperatureRows) {
-        SCOPED_TRACE(row.entered);
-        CardWindow card;
-        ASSERT_TRUE(card.active);
-        QComboBox* list = card.list("cmboTEMP");
-        list->setCurrentIndex(1 - row.to);
-        card.window.setText(Field::txtOAT, row.entered);
-        openAndChoose(list, row.to);
-        pressApply(card);
-        EXPECT_EQ(card.text(Field::txtOAT), row.converted);
-        EXPECT_EQ(card.lineEdit("txtTempIndicator")->text(), row.to == fahrenheit ? "oF" : "oC");
-        // Nothing examines the converted value until the field is left.
-        EXPECT_TRUE(card.platform.boxes.empty());
-    }
+    CardWindow card;
+    ASSERT_TRUE(card.active);
+    QComboBox* list = card.list("cmboTEMP");
+    list->setCurrentIndex(fahrenheit);
+    card.window.setText(Field::txtOAT, "-40");
+    openAndChoose(list, celsius);
+    pressApply(card);
+    EXPECT_EQ(card.text(Field::txtOAT), "-41");
+    EXPECT_EQ(card.lineEdit("txtTempIndicator")->text(), "oC");
+    EXPECT_TRUE(card.applyButton()->isHidden());
+    EXPECT_FALSE(card.window.unitChange().temperatureUnitPending);
+    EXPECT_TRUE(card.platform.boxes.empty());
 }
 
 TEST(Apply, WithTheUnitLeftAsItWasNothingIsConverted)
@@ -178,7 +94,7 @@ TEST(Apply, WithTheUnitLeftAsItWasNothingIsConverted)
     openAndChoose(card.list("cmboTEMP"), celsius);
     card.window.setText(Field::txtOAT, "20");
     pressApply(card);
-    EXPECT_EQ(weights(card), (std::vector<std::string>{"75600", "000", "000", "75600"}));
+    EXPECT_EQ(weights(card.window), (std::vector<std::string>{"75600", "000", "000", "75600"}));
     EXPECT_EQ(card.text(Field::txtOAT), "20");
     EXPECT_EQ(card.lineEdit("txtweightindicator")->text(), "Lb");
     EXPECT_EQ(card.lineEdit("txtTempIndicator")->text(), "oC");
@@ -195,7 +111,7 @@ TEST(Apply, OnlyTheOpenedListIsConverted)
     openAndChoose(card.list("cmboTEMP"), fahrenheit);
     pressApply(card);
     EXPECT_EQ(card.text(Field::txtOAT), "68");
-    EXPECT_EQ(weights(card), (std::vector<std::string>{"75600", "000", "000", "75600"}));
+    EXPECT_EQ(weights(card.window), (std::vector<std::string>{"75600", "000", "000", "75600"}));
     EXPECT_EQ(card.lineEdit("txtweightindicator")->text(), "Lb");
 }
 
@@ -256,7 +172,7 @@ TEST(Apply, ReopeningTheListKeepsTheUnitOfTheFirstOpening)
         openAndChoose(card.list("cmboWEIGHT"), kilograms);
         openAndChoose(card.list("cmboWEIGHT"), pounds);
         pressApply(card);
-        EXPECT_EQ(weights(card), (std::vector<std::string>{"75600", "000", "000", "75600"}));
+        EXPECT_EQ(weights(card.window), (std::vector<std::string>{"75600", "000", "000", "75600"}));
         EXPECT_EQ(card.lineEdit("txtweightindicator")->text(), "Lb");
     }
 }
