@@ -1,6 +1,7 @@
 #include "window/helpviewer.h"
 
-#include <QFile>
+#include "window/regularfile.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -30,11 +31,10 @@ HelpViewer::HelpViewer() : m_browser(new QTextBrowser(this))
 
 void HelpViewer::openHelpFile(const std::filesystem::path& folder)
 {
-    QFile file(pathText(folder / helpFileName));
-    if (file.open(QIODevice::ReadOnly)) {
+    if (const auto contents = readRegularFile(folder / helpFileName)) {
         m_browser->setSearchPaths({pathText(folder)});
         m_browser->document()->setBaseUrl(QUrl::fromLocalFile(pathText(folder) + '/'));
-        m_browser->setHtml(QString::fromUtf8(file.readAll()));
+        m_browser->setHtml(QString::fromUtf8(*contents));
     } else {
         m_browser->setPlainText(QStringLiteral("The help file %1 was not found in %2.")
                                     .arg(QLatin1String(helpFileName), pathText(folder)));

@@ -8,8 +8,8 @@ class QTextBrowser;
 
 // The program's help viewer: a window of its own that shows the help file TOLD_HELP.HLP (a
 // page of simple HTML) from the program's folder, always opened at its default topic, the top
-// of the file. A missing or unreadable help file is reported inside the viewer; the program
-// goes on.
+// of the file. A help file that is missing, unreadable or not a regular file is reported
+// inside the viewer; the program goes on.
 class HelpViewer : public QWidget
 {
 public:

@@ -1,5 +1,7 @@
+#include "tests/support/pipeguard.h"
 #include "tests/window_commands/commandwindow.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -67,28 +69,79 @@ TEST_F(HelpRequest, OneViewerBroughtBackToTheFront)
     EXPECT_TRUE(first->isVisible());
 }
 
-TEST_F(HelpRequest, MissingHelpFileIsReportedInTheViewer)
+// The help requested with the window reading the fixture's folder.
+class HelpFile : public HelpRequest
 {
+protected:
+    void openHelp()
+    {
+        window->setFolder(fixture.folder());
+        trigger("mnuHelpInner");
+        settle();
+    }
+    void expectReportedMissing()
+    {
+        ASSERT_TRUE(helpShown());
+        EXPECT_TRUE(helpViewer()->shownText().contains("TOLD_HELP.HLP was not found"))
+            << helpViewer()->shownText().toStdString();
+        EXPECT_TRUE(platform.boxes.empty());
+        EXPECT_TRUE(window->isVisible());
+    }
+
     FixtureFolder fixture;
-    window->setFolder(fixture.folder());
-    trigger("mnuHelpInner");
-    settle();
-    ASSERT_TRUE(helpShown());
-    EXPECT_TRUE(helpViewer()->shownText().contains("TOLD_HELP.HLP was not found"));
-    EXPECT_TRUE(platform.boxes.empty());
-    EXPECT_TRUE(window->isVisible());
+    const std::filesystem::path help = fixture.folder() / "TOLD_HELP.HLP";
+};
+
+TEST_F(HelpFile, MissingHelpFileIsReportedInTheViewer)
+{
+    openHelp();
+    expectReportedMissing();
 }
 
-TEST_F(HelpRequest, ViewerReadsTheHelpFileOfItsFolder)
+TEST_F(HelpFile, ViewerReadsTheHelpFileOfItsFolder)
 {
-    FixtureFolder fixture;
-    std::ofstream(fixture.folder() / "TOLD_HELP.HLP")
-        << "<html><body><h1>Fixture help</h1></body></html>";
-    window->setFolder(fixture.folder());
-    trigger("mnuHelpInner");
-    settle();
+    std::ofstream(help) << "<html><body><h1>Fixture help</h1></body></html>";
+    openHelp();
     ASSERT_TRUE(helpShown());
     EXPECT_EQ(helpViewer()->shownText(), "Fixture help");
+}
+
+TEST_F(HelpFile, SymbolicLinkToARegularFileIsRead)
+{
+    std::ofstream(fixture.folder() / "help.html")
+        << "<html><body><h1>Linked help</h1></body></html>";
+    std::filesystem::create_symlink("help.html", help);
+    openHelp();
+    ASSERT_TRUE(helpShown());
+    EXPECT_EQ(helpViewer()->shownText(), "Linked help");
+}
+
+// A named pipe in place of the help file, or a link to one, is refused at once: the viewer
+// never waits for a writer. The guard releases a viewer that waits, so the test fails instead
+// of hanging.
+class HelpFilePipe : public HelpFile, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(HelpFilePipe, IsReportedAsMissingWithoutWaiting)
+{
+    const bool linked = GetParam();
+    const PipeGuard pipe(linked ? fixture.folder() / "pipe" : help, std::chrono::seconds(5));
+    if (linked)
+        std::filesystem::create_symlink("pipe", help);
+    openHelp();
+    EXPECT_FALSE(pipe.released());
+    expectReportedMissing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HelpFilePipe, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "LinkToAPipe" : "Pipe"; });
+
+TEST_F(HelpFile, FolderIsReportedAsMissing)
+{
+    std::filesystem::create_directory(help);
+    openHelp();
+    expectReportedMissing();
 }
 
 } // namespace
