@@ -3,7 +3,6 @@
 #include "checklist/checklistpage.h"
 #include "window/frmback.h"
 #include "window/picturebox.h"
-#include "window/qtext.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -15,7 +14,7 @@ class PictureBoxPrinter : public LinePrinter
 public:
     explicit PictureBoxPrinter(PictureBox& box) : m_box(box) {}
     void clear() override { m_box.clear(); }
-    void printLine(std::string_view line) override { m_box.printLine(qText(line)); }
+    void printLine(std::string_view line) override { m_box.printLine(line); }
 
 private:
     PictureBox& m_box;

@@ -398,7 +398,7 @@ void FrmBack::setText(Field field, std::string_view text)
 {
     if (PictureBox* box = pictureBox(field)) {
         box->clear();
-        box->printLine(qText(text));
+        box->printLine(text);
     } else {
         textBox(field)->setText(qText(text));
     }
@@ -415,7 +415,7 @@ void FrmBack::clearPicture(Field field)
 void FrmBack::printLine(Field field, std::string_view line)
 {
     if (PictureBox* box = pictureBox(field))
-        box->printLine(qText(line));
+        box->printLine(line);
     else
         textBox(field)->setText(qText(line));
 }

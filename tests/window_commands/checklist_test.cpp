@@ -1,5 +1,6 @@
 #include "tests/window_commands/commandwindow.h"
 
+#include <QFontMetricsF>
 #include <QWheelEvent>
 
 #include <cstdio>
@@ -160,6 +161,44 @@ TEST_F(ChecklistPage, NextAndPreviousStopAtTheEnds)
         EXPECT_EQ(selected(), end.index);
         EXPECT_EQ(onView(), "page " + std::to_string(end.index));
     }
+}
+
+// A line of any length reaches the box cut at the column's right edge: the box keeps only the
+// start of it, up to the character that reaches the edge, and the other lines keep their
+// places. A second page of 70 lines, every one of them far wider than the column, still
+// shows items 1 to 31 on the left and 32 to 62 on the right.
+TEST_F(ChecklistPage, LinesOfAnyLengthAreCutAtTheRightEdge)
+{
+    PictureBox* left = control<PictureBox>("picLeftCheck");
+    const QFontMetricsF metrics(left->font());
+    fixture.write("check 1.txt", "first\n" + std::string(20'000'000, 'W') + "\nthird\n");
+    std::string wide;
+    for (int k = 1; k <= 70; ++k)
+        wide += "item " + std::to_string(k) + " " + std::string(100'000, 'x') + "\n";
+    fixture.write("check 2.txt", wide);
+    showChecklistPage();
+    select(1);
+    clickButton("cmdDisplay");
+
+    const QStringList shown = leftColumn();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], "first");
+    EXPECT_EQ(shown[2], "third");
+    const QString cut = shown[1];
+    EXPECT_EQ(cut, QString(cut.size(), 'W'));
+    EXPECT_GE(metrics.horizontalAdvance(cut), left->width());
+    EXPECT_LT(metrics.horizontalAdvance(cut.chopped(1)), left->width());
+
+    clickButton("cmdNextPage");
+    const QStringList page = leftColumn() + lines(*window, "picRightCheck");
+    ASSERT_EQ(leftColumn().size(), 31);
+    ASSERT_EQ(page.size(), 62);
+    qsizetype longest = 0;
+    for (int k = 1; k <= 62; ++k) {
+        EXPECT_TRUE(page[k - 1].startsWith(QString("item %1 x").arg(k))) << "item " << k;
+        longest = std::max(longest, page[k - 1].size());
+    }
+    EXPECT_LE(longest, left->width());
 }
 
 // A page file that cannot be read ends the program through the one error path, after the page
