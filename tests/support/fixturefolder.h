@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
-// A fresh program folder in the temporary directory with an empty Resources folder, removed
-// when the fixture goes. Tests write the chart or page files they need into it.
+// A fresh program folder with an empty Resources folder, removed when the fixture goes. Tests
+// write the chart or page files they need into it. Every fixture folder of a test program,
+// those of its death-test children included, lies in one folder of the temporary directory
+// that the program removes when it ends.
 class FixtureFolder
 {
 public:
