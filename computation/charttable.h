@@ -2,6 +2,7 @@
 
 #include "computation/itemreader.h"
 
+#include <cassert>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -35,8 +36,11 @@ public:
     void set(int row, int column, T value) { m_cells[index(row, column)] = value; }
 
 private:
+    // Outside its ranges a row or column would name another cell, or none: every index rule
+    // limits first, and the assert holds it to that in debug and fuzz builds.
     std::size_t index(int row, int column) const
     {
+        assert(m_rows.contains(row) && m_columns.contains(column));
         return std::size_t(row - m_rows.first) * m_columns.size() + (column - m_columns.first);
     }
 
