@@ -2,6 +2,11 @@
 // bytes, with both unit selections and the Apply state taken from the input too. The shipped
 // charts never fail; no result may read as infinity or not-a-number; the sanitizers and the
 // tables' index checks catch the rest.
+//
+// The input, as FuzzedDataProvider splits it: its last three bytes choose, from the end,
+// kilograms, Fahrenheit and a pending Apply (odd: yes); the bytes before give the texts of the
+// card's text boxes in field order (txtPA, txtOAT, ... txtGRWT, then the result text boxes),
+// each ended by a backslash and a blank. The seeds in seeds-told/ are cards written so.
 #include "computation/resources.h"
 #include "computation/told.h"
 #include "tests/support/memorycard.h"
