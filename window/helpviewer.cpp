@@ -31,7 +31,7 @@ HelpViewer::HelpViewer() : m_browser(new QTextBrowser(this))
 
 void HelpViewer::openHelpFile(const std::filesystem::path& folder)
 {
-    if (const auto contents = readRegularFile(folder / helpFileName)) {
+    if (const auto contents = regularFileContents(folder / helpFileName)) {
         m_browser->setSearchPaths({pathText(folder)});
         m_browser->document()->setBaseUrl(QUrl::fromLocalFile(pathText(folder) + '/'));
         m_browser->setHtml(QString::fromUtf8(*contents));

@@ -38,7 +38,7 @@ bool isRegularFile(int fd)
 
 // O_NONBLOCK keeps the open of a named pipe from waiting for a writer; the type is then taken
 // from the open file itself, so nothing can be swapped in between the test and the read.
-std::optional<QByteArray> readRegularFile(const std::filesystem::path& path)
+std::optional<QByteArray> regularFileContents(const std::filesystem::path& path)
 {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0 || !isRegularFile(file.get()))

@@ -9,4 +9,4 @@
 // is not a regular file (a folder, a named pipe, a device, a socket). Opening never waits for
 // another process: a named pipe or a device is refused at once, never read. A symbolic link
 // to a regular file is read as that file.
-std::optional<QByteArray> readRegularFile(const std::filesystem::path& path);
+std::optional<QByteArray> regularFileContents(const std::filesystem::path& path);
