@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -145,10 +146,26 @@ void ChecksHints::lostFocus(QLineEdit* box, Qt::FocusReason reason)
     const RangeCheck* rule = rowOf(rangeChecks, m_window, box);
     if (!rule || rule->when != Examined::OnLeaving || m_checking)
         return;
-    if (!check(*rule) && reason == Qt::MouseFocusReason)
-        m_inFlightInput->drop();
+    if (!check(*rule))
+        answerPress(reason);
     if (rule->emptiesHintLine)
         m_hintLine->clear();
+}
+
+bool ChecksHints::pressMovesFocusTo(QWidget* control)
+{
+    m_pressAnswered = false;
+    control->setFocus(Qt::ShortcutFocusReason);
+    return !std::exchange(m_pressAnswered, false);
+}
+
+// The mouse press or access key whose focus move made the check fail.
+void ChecksHints::answerPress(Qt::FocusReason reason)
+{
+    if (reason == Qt::MouseFocusReason)
+        m_inFlightInput->drop();
+    else if (reason == Qt::ShortcutFocusReason)
+        m_pressAnswered = true;
 }
 
 // The check's own writes cannot start another check: the replacement text passes its own

@@ -19,12 +19,18 @@ struct RangeCheck;
 // keyboard does not move it, so the field neither loses nor receives the focus then, and the
 // field that had it before the menu bar loses it when the menu bar hands it to another control.
 // No check starts while another check is running, so the focus moving around a box never
-// raises a second one. A mouse press or wheel turn whose focus move made a check fail is
-// dropped: the box has answered it, and the button or list under the mouse does not act on it.
+// raises a second one. A press whose focus move made a check fail has been answered by the box:
+// a mouse press or wheel turn is dropped, so the button or list under the mouse does not act on
+// it, and an access key does not click its button.
 class ChecksHints : public QObject
 {
 public:
     explicit ChecksHints(FrmBack& window);
+
+    // An access key's press on a control: the focus moves to the control as a mouse press
+    // moves it, and the field being left runs its check. False when that check failed: the
+    // box has answered the press, and the control is not to act on it.
+    bool pressMovesFocusTo(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +40,7 @@ private:
     void lostFocus(QLineEdit* box, Qt::FocusReason reason);
     // Whether the field passed; a failing one has had its box, replacement and focus.
     bool check(const RangeCheck& rule);
+    void answerPress(Qt::FocusReason reason);
     void report(const RangeCheck& rule);
     void setHint(const QString& hint);
 
@@ -43,4 +50,5 @@ private:
     InFlightInput* m_inFlightInput;
     QLineEdit* m_focusHolder = nullptr;
     bool m_checking = false;
+    bool m_pressAnswered = false;
 };

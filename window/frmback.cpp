@@ -2,6 +2,7 @@
 
 #include "computation/resources.h"
 #include "pictures/pictures.h"
+#include "window/accesskeys.h"
 #include "window/cardtexts.h"
 #include "window/checklistpanel.h"
 #include "window/checkshints.h"
@@ -306,7 +307,8 @@ void FrmBack::connectHandlers()
     // Each behaviour of the card is one object over this window, created here.
     new GrossWeight(*this);
     new UnitsApply(*this);
-    new ChecksHints(*this);
+    auto* checks = new ChecksHints(*this);
+    new AccessKeys(*this, *checks);
     new Commands(*this);
     new HelpRequest(*this);
     new PageSwitch(*this);

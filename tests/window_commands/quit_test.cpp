@@ -62,11 +62,46 @@ INSTANTIATE_TEST_SUITE_P(
                      w.textBox(Field::txtOAT)->setFocus();
                      QTest::keyClick(w.textBox(Field::txtOAT), Qt::Key_Q, Qt::ControlModifier);
                  }},
+        QuitCase{"AltQInATextBox", false,
+                 [](FrmBack& w) {
+                     w.textBox(Field::txtOAT)->setFocus();
+                     QTest::keyClick(w.textBox(Field::txtOAT), Qt::Key_Q, Qt::AltModifier);
+                 }},
         QuitCase{"AltQOnTheChecklistPage", true,
                  [](FrmBack& w) {
                      QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
                      QTest::qWait(500);
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Quit pressed while the focus leaves a failing field: its box answers the press, as for any
+// button, and the program goes on.
+class QuitFromAFailingFieldDeathTest : public CommandWindow,
+                                       public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(QuitFromAFailingFieldDeathTest, ShowsTheBoxAndGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const bool byAccessKey = GetParam();
+    EXPECT_EXIT(
+        {
+            QLineEdit* temperature = window->textBox(Field::txtOAT);
+            temperature->setFocus(Qt::TabFocusReason);
+            temperature->setText("99");
+            if (byAccessKey)
+                QTest::keyClick(temperature, Qt::Key_Q, Qt::AltModifier);
+            else
+                clickButton("cmdQuit");
+            std::fprintf(stderr, "went on after %zu box, focus in %s\n", platform.boxes.size(),
+                         qPrintable(QApplication::focusWidget()->objectName()));
+            std::exit(2);
+        },
+        ::testing::ExitedWithCode(2), ::testing::HasSubstr("went on after 1 box, focus in txtOAT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, QuitFromAFailingFieldDeathTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AltQ" : "Mouse"; });
 
 } // namespace
