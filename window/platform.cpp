@@ -3,14 +3,12 @@
 #include "window/qtext.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
-#include <QSpacerItem>
+#include <QPushButton>
 #include <QString>
-
-#include <algorithm>
 
 namespace {
 
@@ -27,39 +25,46 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// A message box wraps a long text on its own; the box's lines are to break only where the text
-// starts a new line. A spacer as wide as the widest line under the text's column keeps the box
-// from wrapping narrower than that.
-void keepLinesWhole(QMessageBox& box, const QString& text)
-{
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!grid || !label)
-        return;
-    const QFontMetrics metrics(label->font());
-    int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
-    grid->addItem(new QSpacerItem(widest + 2 * label->margin() + 8, 0, QSizePolicy::Minimum,
-                                  QSizePolicy::Fixed),
-                  grid->rowCount(), column, 1, columnSpan);
-}
-
 void showBox(std::string_view text, QMessageBox::Icon icon, std::string_view title)
 {
-    // A carriage return in a box text starts a new line.
-    const QString lines = qText(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(icon, qText(title), lines, QMessageBox::Ok);
-    keepLinesWhole(box, lines);
-    // A box is never the window whose closing ends the program: at start-up it is the only
-    // window on the screen.
-    box.setAttribute(Qt::WA_QuitOnClose, false);
-    box.exec();
+    const std::unique_ptr<QDialog> box = makeMessageBox(text, icon, title);
+    box->exec();
 }
 
 } // namespace
+
+// The toolkit's own message box caps its width by the screen and then wraps, even inside words;
+// this box never wraps: its text label is as wide as the text's widest line, and the box takes
+// the size its icon, text and button need.
+std::unique_ptr<QDialog> makeMessageBox(std::string_view text, QMessageBox::Icon icon,
+                                        std::string_view title)
+{
+    auto box = std::make_unique<QDialog>();
+    box->setObjectName("messageBox");
+    box->setWindowTitle(qText(title));
+    // A box is never the window whose closing ends the program: at start-up it is the only
+    // window on the screen.
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    auto* grid = new QGridLayout(box.get());
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(grid->horizontalSpacing() * 2);
+    if (icon != QMessageBox::NoIcon) {
+        auto* picture = new QLabel(box.get());
+        picture->setPixmap(QMessageBox::standardIcon(icon));
+        grid->addWidget(picture, 0, 0, Qt::AlignTop);
+    }
+    // A carriage return in a box text starts a new line.
+    auto* label = new QLabel(qText(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), box.get());
+    label->setObjectName("messageText");
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    grid->addWidget(label, 0, 1, Qt::AlignVCenter);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box.get());
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, box.get(), &QDialog::accept);
+    grid->addWidget(buttons, 1, 0, 1, 2);
+    return box;
+}
 
 void DesktopPlatform::showMessage(std::string_view text, MessageIcon icon, std::string_view title)
 {

@@ -2,7 +2,12 @@
 
 #include "computation/messages.h"
 
+#include <QMessageBox>
+
+#include <memory>
 #include <string_view>
+
+class QDialog;
 
 // What the card window needs of the desktop beyond its widgets: message boxes, the system
 // beep and the box that reports an error the program cannot recover from. Every box and beep
@@ -28,3 +33,8 @@ public:
     void beep() override;
     void showRunTimeError(std::string_view text) override;
 };
+
+// The box the desktop shows a message in, ready to be shown: the icon, the text in exactly the
+// lines it has (a carriage return starts a new line, nothing else does) and one OK button.
+std::unique_ptr<QDialog> makeMessageBox(std::string_view text, QMessageBox::Icon icon,
+                                        std::string_view title);

@@ -1,0 +1,116 @@
+#include "cardwindow.h"
+
+#include "window/platform.h"
+
+#include <gtest/gtest.h>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Makes every box as the desktop shows it, and keeps it instead of waiting for its OK.
+class BoxMakingPlatform : public Platform
+{
+public:
+    void showMessage(std::string_view text, MessageIcon, std::string_view title) override
+    {
+        boxes.push_back(makeMessageBox(text, QMessageBox::Information, title));
+    }
+    void beep() override {}
+
+    std::vector<std::unique_ptr<QDialog>> boxes;
+};
+
+// The lines the label shows at the width it has: its text laid out, wrapping where a line
+// does not fit, in the label's own rectangle.
+int shownLines(const QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    const QRect laidOut =
+        metrics.boundingRect(label.contentsRect(), Qt::TextWordWrap | Qt::AlignLeft, label.text());
+    return qRound(double(laidOut.height()) / metrics.lineSpacing());
+}
+
+constexpr const char* testName = "StartUpWarningAndTemperatureBoxShowTheirOwnLines";
+
+// The start-up warning and the temperature box, the widest text of all, on the screen this
+// program runs on. Run again by the test below on screens of the sizes it names.
+TEST(MessageBox, StartUpWarningAndTemperatureBoxShowTheirOwnLines)
+{
+    BoxMakingPlatform platform;
+    FrmBack window(platform);
+    window.load();
+    if (FrmSplash* splash = splashWindow())
+        splash->close();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit* temperature = window.textBox(Field::txtOAT);
+    temperature->setFocus(Qt::TabFocusReason);
+    temperature->setText("99");
+    QTest::keyClick(temperature, Qt::Key_Tab);
+    ASSERT_EQ(platform.boxes.size(), 2u);
+
+    const QString screen = qEnvironmentVariable("TOLD_TEST_SCREEN");
+    const int lines[] = {3, 2};
+    for (std::size_t i = 0; i < platform.boxes.size(); ++i) {
+        QDialog* box = platform.boxes[i].get();
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        auto* label = box->findChild<QLabel*>("messageText");
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_EQ(label->text().count(QLatin1Char('\n')) + 1, lines[i]);
+        EXPECT_EQ(shownLines(*label), lines[i]);
+        EXPECT_TRUE(box->rect().contains(label->geometry()));
+        if (!screen.isEmpty()) {
+            const QRect available = box->screen()->availableGeometry();
+            EXPECT_EQ(QString("%1x%2").arg(available.width()).arg(available.height()), screen);
+            EXPECT_TRUE(available.contains(box->frameGeometry())) << box->width();
+        }
+        box->hide();
+    }
+}
+
+// The toolkit's box set its width by the screen's; these boxes keep their lines on the smallest
+// and on a larger desktop screen. The test above runs again in a program of its own whose
+// offscreen screen has that size.
+TEST(MessageBox, KeepsItsLinesOnSmallAndLargeScreens)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        const QString size = QString("%1x%2").arg(width).arg(height);
+        SCOPED_TRACE(size.toStdString());
+        const QString config = folder.filePath(size + ".json");
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, )"
+                           R"("height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(width)
+                       .arg(height)
+                       .toUtf8());
+        file.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+        environment.insert("TOLD_TEST_SCREEN", size);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString("--gtest_filter=MessageBox.") + testName});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+    }
+}
+
+} // namespace
