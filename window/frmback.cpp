@@ -3,6 +3,7 @@
 #include "computation/resources.h"
 #include "pictures/pictures.h"
 #include "window/accesskeys.h"
+#include "window/captionedframe.h"
 #include "window/cardtexts.h"
 #include "window/checklistpanel.h"
 #include "window/checkshints.h"
@@ -10,17 +11,18 @@
 #include "window/controltable.h"
 #include "window/frmabout.h"
 #include "window/frmsplash.h"
+#include "window/graphicalbutton.h"
 #include "window/grossweight.h"
 #include "window/helprequest.h"
 #include "window/pageswitch.h"
 #include "window/picturebox.h"
 #include "window/qtext.h"
+#include "window/sunkentextbox.h"
 #include "window/tabstrip.h"
 #include "window/unitsapply.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -78,9 +80,14 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
-// The background of a button is its face; of any other control, what is drawn behind its text.
+// The background of a graphical button is its face; of any other control, what is drawn behind
+// its text.
 void setBackColour(QWidget* widget, const QColor& colour)
 {
+    if (auto* button = dynamic_cast<GraphicalButton*>(widget)) {
+        button->setFaceColour(colour);
+        return;
+    }
     setColour(widget, widget->backgroundRole(), colour);
     if (!qobject_cast<QPushButton*>(widget))
         widget->setAutoFillBackground(true);
@@ -144,9 +151,11 @@ QWidget* newWidget(const ControlEntry& entry, QWidget* container)
         return frame;
     }
     case ControlKind::GroupFrame:
-        return new QGroupBox(qText(entry.caption), container);
+        return new CaptionedFrame(qText(entry.caption), container);
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(qText(entry.caption), container);
+        auto* box = (entry.flags & SunkenBorder)
+                        ? new SunkenTextBox(qText(entry.caption), container)
+                        : new QLineEdit(qText(entry.caption), container);
         box->setMaxLength(std::numeric_limits<int>::max()); // a field has no length limit
         box->setFrame(entry.flags & SunkenBorder);
         box->setAlignment(horizontal(entry.alignment) | Qt::AlignVCenter);
@@ -157,6 +166,8 @@ QWidget* newWidget(const ControlEntry& entry, QWidget* container)
     case ControlKind::DropDownList:
         return new QComboBox(container);
     case ControlKind::Button:
+        if (entry.flags & Graphical)
+            return new GraphicalButton(qText(entry.caption), container);
         return new QPushButton(qText(entry.caption), container);
     case ControlKind::Label: {
         auto* label = new QLabel(qText(entry.caption), container);
