@@ -3,6 +3,7 @@
 #include "window/platform.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -40,11 +41,12 @@ int shownLines(const QLabel& label)
     return qRound(double(laidOut.height()) / metrics.lineSpacing());
 }
 
-constexpr const char* testName = "StartUpWarningAndTemperatureBoxShowTheirOwnLines";
+constexpr const char* testName = "StartUpWarningTemperatureAndRunwayBoxesShowTheirOwnLines";
 
-// The start-up warning and the temperature box, the widest text of all, on the screen this
-// program runs on. Run again by the test below on screens of the sizes it names.
-TEST(MessageBox, StartUpWarningAndTemperatureBoxShowTheirOwnLines)
+// The start-up warning, the temperature box and the runway warning, whose lines are the widest
+// of all, on the screen this program runs on. Run again by the test below on screens of the
+// sizes it names.
+TEST(MessageBox, StartUpWarningTemperatureAndRunwayBoxesShowTheirOwnLines)
 {
     BoxMakingPlatform platform;
     FrmBack window(platform);
@@ -56,10 +58,11 @@ TEST(MessageBox, StartUpWarningAndTemperatureBoxShowTheirOwnLines)
     temperature->setFocus(Qt::TabFocusReason);
     temperature->setText("99");
     QTest::keyClick(temperature, Qt::Key_Tab);
-    ASSERT_EQ(platform.boxes.size(), 2u);
+    window.control<QAction>("mnuCompute")->trigger(); // the runway warning, the widest line
+    ASSERT_EQ(platform.boxes.size(), 3u);
 
     const QString screen = qEnvironmentVariable("TOLD_TEST_SCREEN");
-    const int lines[] = {3, 2};
+    const int lines[] = {3, 2, 1};
     for (std::size_t i = 0; i < platform.boxes.size(); ++i) {
         QDialog* box = platform.boxes[i].get();
         box->show();
