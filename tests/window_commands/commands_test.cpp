@@ -166,10 +166,8 @@ TEST_F(AccessKey, ButtonsOfTheHiddenPageDoNotRespond)
 {
     showChecklistPage();
     QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(300); // an access key clicks its button after a short press
     EXPECT_FALSE(cardComputed());
     QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
-    QTest::qWait(300);
     settle();
     EXPECT_EQ(window->focusWidget(), control("cmdAppHelp2"));
     EXPECT_TRUE(helpShown());
@@ -178,7 +176,6 @@ TEST_F(AccessKey, ButtonsOfTheHiddenPageDoNotRespond)
 TEST_F(AccessKey, ComputeAnswersOnTheCardPage)
 {
     QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(300);
     EXPECT_TRUE(cardComputed());
 }
 

@@ -68,10 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QTest::keyClick(w.textBox(Field::txtOAT), Qt::Key_Q, Qt::AltModifier);
                  }},
         QuitCase{"AltQOnTheChecklistPage", true,
-                 [](FrmBack& w) {
-                     QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
-                     QTest::qWait(500);
-                 }}),
+                 [](FrmBack& w) { QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Quit pressed while the focus leaves a failing field: its box answers the press, as for any
