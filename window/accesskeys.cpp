@@ -30,6 +30,8 @@ AccessKeys::AccessKeys(FrmBack& window, ChecksHints& checks)
 // gets one. Alt and a character that no shown button has comes as a plain key press.
 bool AccessKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() != QEvent::Shortcut && event->type() != QEvent::KeyPress)
+        return false;
     if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &m_window)
         return false;
     if (event->type() == QEvent::Shortcut) {
