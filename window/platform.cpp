@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <QStyle>
+
+#include <optional>
 
 namespace {
 
@@ -23,6 +26,24 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The style's picture for a box's icon.
+std::optional<QStyle::StandardPixmap> boxSymbol(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Information:
+        return QStyle::SP_MessageBoxInformation;
+    case QMessageBox::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case QMessageBox::Critical:
+        return QStyle::SP_MessageBoxCritical;
+    case QMessageBox::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return std::nullopt;
 }
 
 void showBox(std::string_view text, QMessageBox::Icon icon, std::string_view title)
@@ -48,9 +69,11 @@ std::unique_ptr<QDialog> makeMessageBox(std::string_view text, QMessageBox::Icon
     auto* grid = new QGridLayout(box.get());
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(grid->horizontalSpacing() * 2);
-    if (icon != QMessageBox::NoIcon) {
+    if (const auto symbol = boxSymbol(icon)) {
+        QStyle* style = box->style();
+        const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
         auto* picture = new QLabel(box.get());
-        picture->setPixmap(QMessageBox::standardIcon(icon));
+        picture->setPixmap(style->standardIcon(*symbol, nullptr, box.get()).pixmap(size, size));
         grid->addWidget(picture, 0, 0, Qt::AlignTop);
     }
     // A carriage return in a box text starts a new line.

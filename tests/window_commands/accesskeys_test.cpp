@@ -173,8 +173,9 @@ TEST_P(AccessKeyFromAField, DoesWhatAMouseClickDoes)
         EXPECT_EQ(byKey, byMouse);
         EXPECT_EQ(byKey.boxes, leaving.fails ? 1u : 0u);
         EXPECT_EQ(byKey.clicks, leaving.fails ? 0 : 1);
-        if (leaving.fails)
+        if (leaving.fails) {
             EXPECT_EQ(byKey.fieldText, leaving.field == Field::txtOAT ? "" : "1500");
+        }
     }
 }
 
@@ -231,10 +232,12 @@ TEST_P(UnmatchedAltLetter, DoesNothingAtAll)
     const int index = list ? list->currentIndex() : -1;
     pressAlt(row.key);
     EXPECT_EQ(QApplication::focusWidget(), focus);
-    if (box)
+    if (box) {
         EXPECT_EQ(box->text(), row.text);
-    if (list)
+    }
+    if (list) {
         EXPECT_EQ(list->currentIndex(), index);
+    }
     EXPECT_EQ(allClicks(), 0);
     EXPECT_TRUE(platform.boxes.empty());
     EXPECT_FALSE(window->applyShown());
