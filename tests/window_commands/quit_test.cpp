@@ -93,7 +93,9 @@ TEST_P(QuitFromAFailingFieldDeathTest, ShowsTheBoxAndGoesOn)
                 clickButton("cmdQuit");
             std::fprintf(stderr, "went on after %zu box, focus in %s\n", platform.boxes.size(),
                          qPrintable(QApplication::focusWidget()->objectName()));
-            std::exit(2);
+            // Ends at once, as a quit would, so no leak check of the libraries runs at exit.
+            std::fflush(nullptr);
+            std::quick_exit(2);
         },
         ::testing::ExitedWithCode(2), ::testing::HasSubstr("went on after 1 box, focus in txtOAT"));
 }
