@@ -9,46 +9,27 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
-#include <QStyle>
-
-#include <optional>
 
 namespace {
 
-QMessageBox::Icon boxIcon(MessageIcon icon)
+// The style's picture for a box's icon; a box without an icon has none.
+std::optional<QStyle::StandardPixmap> boxSymbol(MessageIcon icon)
 {
     switch (icon) {
     case MessageIcon::Information:
-        return QMessageBox::Information;
-    case MessageIcon::Warning:
-        return QMessageBox::Warning;
-    case MessageIcon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-// The style's picture for a box's icon.
-std::optional<QStyle::StandardPixmap> boxSymbol(QMessageBox::Icon icon)
-{
-    switch (icon) {
-    case QMessageBox::Information:
         return QStyle::SP_MessageBoxInformation;
-    case QMessageBox::Warning:
+    case MessageIcon::Warning:
         return QStyle::SP_MessageBoxWarning;
-    case QMessageBox::Critical:
-        return QStyle::SP_MessageBoxCritical;
-    case QMessageBox::Question:
-        return QStyle::SP_MessageBoxQuestion;
-    case QMessageBox::NoIcon:
+    case MessageIcon::None:
         break;
     }
     return std::nullopt;
 }
 
-void showBox(std::string_view text, QMessageBox::Icon icon, std::string_view title)
+void showBox(std::string_view text, std::optional<QStyle::StandardPixmap> symbol,
+             std::string_view title)
 {
-    const std::unique_ptr<QDialog> box = makeMessageBox(text, icon, title);
+    const std::unique_ptr<QDialog> box = makeMessageBox(text, symbol, title);
     box->exec();
 }
 
@@ -57,7 +38,8 @@ void showBox(std::string_view text, QMessageBox::Icon icon, std::string_view tit
 // The toolkit's own message box caps its width by the screen and then wraps, even inside words;
 // this box never wraps: its text label is as wide as the text's widest line, and the box takes
 // the size its icon, text and button need.
-std::unique_ptr<QDialog> makeMessageBox(std::string_view text, QMessageBox::Icon icon,
+std::unique_ptr<QDialog> makeMessageBox(std::string_view text,
+                                        std::optional<QStyle::StandardPixmap> symbol,
                                         std::string_view title)
 {
     auto box = std::make_unique<QDialog>();
@@ -69,7 +51,7 @@ std::unique_ptr<QDialog> makeMessageBox(std::string_view text, QMessageBox::Icon
     auto* grid = new QGridLayout(box.get());
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(grid->horizontalSpacing() * 2);
-    if (const auto symbol = boxSymbol(icon)) {
+    if (symbol) {
         QStyle* style = box->style();
         const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
         auto* picture = new QLabel(box.get());
@@ -91,7 +73,7 @@ std::unique_ptr<QDialog> makeMessageBox(std::string_view text, QMessageBox::Icon
 
 void DesktopPlatform::showMessage(std::string_view text, MessageIcon icon, std::string_view title)
 {
-    showBox(text, boxIcon(icon), title);
+    showBox(text, boxSymbol(icon), title);
 }
 
 void DesktopPlatform::beep()
@@ -101,5 +83,5 @@ void DesktopPlatform::beep()
 
 void DesktopPlatform::showRunTimeError(std::string_view text)
 {
-    showBox(text, QMessageBox::Critical, runTimeErrorTitle);
+    showBox(text, QStyle::SP_MessageBoxCritical, runTimeErrorTitle);
 }

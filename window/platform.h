@@ -2,9 +2,10 @@
 
 #include "computation/messages.h"
 
-#include <QMessageBox>
+#include <QStyle>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QDialog;
@@ -34,7 +35,9 @@ public:
     void showRunTimeError(std::string_view text) override;
 };
 
-// The box the desktop shows a message in, ready to be shown: the icon, the text in exactly the
-// lines it has (a carriage return starts a new line, nothing else does) and one OK button.
-std::unique_ptr<QDialog> makeMessageBox(std::string_view text, QMessageBox::Icon icon,
+// The box the desktop shows a message in, ready to be shown: the style's picture of its icon, the
+// text in exactly the lines it has (a carriage return starts a new line, nothing else does) and one
+// OK button.
+std::unique_ptr<QDialog> makeMessageBox(std::string_view text,
+                                        std::optional<QStyle::StandardPixmap> symbol,
                                         std::string_view title);

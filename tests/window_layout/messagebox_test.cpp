@@ -24,7 +24,7 @@ class BoxMakingPlatform : public Platform
 public:
     void showMessage(std::string_view text, MessageIcon, std::string_view title) override
     {
-        boxes.push_back(makeMessageBox(text, QMessageBox::Information, title));
+        boxes.push_back(makeMessageBox(text, QStyle::SP_MessageBoxInformation, title));
     }
     void beep() override {}
 
