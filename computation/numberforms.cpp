@@ -100,7 +100,8 @@ template <typename F> constexpr int significantDigits = std::is_same_v<F, float>
 
 // The digits of x with at most the significant digits of its kind. Whole values that fit are
 // written as digits alone; others are rounded. A value whose whole part is longer than the
-// digit count, or below 1E-04, is written in exponent form: "1.234568E+08", "1E-05".
+// digit count is written in exponent form ("1.234568E+08"); a value below 1, however small,
+// in plain digits ("0.00001").
 template <typename F> std::string numberDigits(F x)
 {
     constexpr int precision = significantDigits<F>;
@@ -129,13 +130,12 @@ template <typename F> std::string numberDigits(F x)
     const int exponent = std::stoi(text.substr(e + 1));
 
     std::string result = negative ? "-" : "";
-    if (exponent >= precision || exponent < -4) {
+    if (exponent >= precision) {
         result += digits.substr(0, 1);
         if (digits.size() > 1)
             result += "." + digits.substr(1);
-        const std::string power = std::to_string(std::abs(exponent));
-        result += exponent < 0 ? "E-" : "E+";
-        result += (power.size() < 2 ? "0" : "") + power;
+        const std::string power = std::to_string(exponent);
+        result += "E+" + std::string(power.size() < 2 ? "0" : "") + power;
     } else if (exponent >= 0) {
         const std::size_t whole = std::size_t(exponent) + 1;
         if (digits.size() <= whole)
@@ -172,19 +172,6 @@ std::string grouped(const std::string& whole, const std::string& separator)
         result += whole[i];
     }
     return result;
-}
-
-// Adds one to a string of decimal digits.
-void increment(std::string& digits)
-{
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return;
-        }
-        digits[i] = '0';
-    }
-    digits.insert(digits.begin(), '1');
 }
 
 } // namespace
@@ -254,31 +241,30 @@ std::string printedNumberText(std::int32_t x, const NumberFormat& format)
     return printed(numberText(x), format);
 }
 
-// The rounding works on the shortest decimal that reads back as x, so the number held for
-// 0.35 rounds as 0.35 does (to 0.4), not as its binary value 0.3499999940... would.
+// The number rounded is the single itself, taken exactly: the cell 1048577.25 gives
+// "1048577.3", and the single held for 1.15 (1.14999997615814) gives "1.1".
 std::string oneDecimalText(float x, const NumberFormat& format)
 {
     if (std::isnan(x))
         x = 0;
     if (std::isinf(x))
         x = std::copysign(FLT_MAX, x);
-    char buffer[128];
+    // Ten times a single is exact in a double (24 bits of x and 4 of ten), and so are its whole
+    // part and what is left over, so the half is seen exactly and goes away from zero.
+    const double scaled = std::fabs(double(x)) * 10;
+    double tenths = std::floor(scaled);
+    if (scaled - tenths >= 0.5)
+        tenths += 1;
+    char buffer[64];
     const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::fixed);
-    const std::string text(buffer, end.ptr);
-    const std::size_t point = text.find('.');
-    const std::string whole = text.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-
-    std::string tenths = whole + (fraction.empty() ? '0' : fraction[0]);
-    if (fraction.size() > 1 && fraction[1] >= '5')
-        increment(tenths);
-    std::string wholeDigits = tenths.substr(0, tenths.size() - 1);
-    const bool zero = tenths.find_first_not_of('0') == std::string::npos;
+        std::to_chars(buffer + 1, buffer + sizeof buffer, tenths, std::chars_format::fixed, 0);
+    buffer[0] = '0'; // a value below 1 has a whole part of "0"
+    const std::string_view digits(tenths < 10 ? buffer : buffer + 1, end.ptr);
+    std::string wholeDigits(digits.substr(0, digits.size() - 1));
     if (wholeDigits == "0" && !format.leadingZero)
         wholeDigits.clear();
-    const std::string sign = x < 0 && !zero ? format.negativeSign : "";
-    return sign + grouped(wholeDigits, format.groupSeparator) + "." + tenths.back();
+    const std::string sign = x < 0 && tenths != 0 ? format.negativeSign : "";
+    return sign + grouped(wholeDigits, format.groupSeparator) + "." + digits.back();
 }
 
 float saturatingSingle(double x)

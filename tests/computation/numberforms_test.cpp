@@ -111,7 +111,11 @@ constexpr auto singleCases = std::to_array<FloatText>({
     {1.0f / 3, " 0.3333333", "0.3333333"},
     {0.5f, " 0.5", "0.5"},
     {0.0001f, " 0.0001", "0.0001"},
-    {0.00001f, " 1E-05", "1E-05"},
+    // A value below 1 is never written in exponent form, however small.
+    {0.00001f, " 0.00001", "0.00001"},
+    {0.0000123f, " 0.0000123", "0.0000123"},
+    {-1.5e-7f, "-0.00000015", "-0.00000015"},
+    {1.0f / 3e6f, " 0.0000003333333", "0.0000003333333"},
 });
 
 TEST(NumberText, SingleHasSevenSignificantDigits)
@@ -120,7 +124,7 @@ TEST(NumberText, SingleHasSevenSignificantDigits)
         EXPECT_EQ(numberText(c.x), c.number) << c.x;
         EXPECT_EQ(plainNumberText(c.x), c.plain) << c.x;
     }
-    EXPECT_EQ(plainNumberText(-1.5e-7f), "-1.5E-07");
+    EXPECT_EQ(plainNumberText(1e-30f), "0.000000000000000000000000000001");
     EXPECT_EQ(plainNumberText(std::numeric_limits<float>::infinity()), "3.402823E+38");
     EXPECT_EQ(plainNumberText(std::numeric_limits<float>::quiet_NaN()), "0");
 }
@@ -137,6 +141,8 @@ constexpr auto doubleCases = std::to_array<DoubleText>({
     {-18, "-18"},
     {76600.5, "76600.5"},
     {0.1 + 0.2, "0.3"},
+    {0.00001, "0.00001"},
+    {-1.0 / 3e6, "-0.000000333333333333333"},
     {1.0 / 3, "0.333333333333333"},
     {999999999999999, "999999999999999"},
     {1e15, "1E+15"},
@@ -181,6 +187,8 @@ TEST(PrintedNumberText, BlankAroundAndTheUsersSeparator)
     EXPECT_EQ(printedNumberText(98.5f, comma), " 98,5 ");
     EXPECT_EQ(printedNumberText(-0.5, comma), "-0,5 ");
     EXPECT_EQ(printedNumberText(123456789.0f, comma), " 1,234568E+08 ");
+    EXPECT_EQ(printedNumberText(0.00001f, comma), " 0,00001 ");
+    EXPECT_EQ(printedNumberText(-0.0000123, usual), "-0.0000123 ");
 }
 
 struct OneDecimalCase
@@ -193,14 +201,22 @@ constexpr auto oneDecimalCases = std::to_array<OneDecimalCase>({
     {0.6f, "0.6"},
     {1.2f, "1.2"},
     {2, "2.0"},
+    // The single itself is rounded, taken exactly: halves held exactly go away from zero, and
+    // a single held just below a half goes down.
+    {0.25f, "0.3"},
     {1.25f, "1.3"},
     {-1.25f, "-1.3"},
-    {0.35f, "0.4"}, // the number held for 0.35 lies just below it
-    {0.05f, "0.1"},
+    {2.5f, "2.5"},
+    {1048577.25f, "1048577.3"},
+    {-1048577.25f, "-1048577.3"},
+    {1.15f, "1.1"},   // held as 1.14999997615814
+    {0.35f, "0.3"},   // held as 0.349999994039536
+    {99.95f, "99.9"}, // held as 99.9499969482422
+    {0.05f, "0.1"},   // held as 0.0500000007450581
     {0.04f, "0.0"},
     {-0.04f, "0.0"},
     {9.96f, "10.0"},
-    {99.95f, "100.0"},
+    {999.95f, "1000.0"}, // held as 999.950012207031
     {0, "0.0"},
     {1234.5f, "1234.5"},
     {-7, "-7.0"},
@@ -224,6 +240,9 @@ TEST(OneDecimalText, FollowsTheUsersFormat)
     EXPECT_EQ(oneDecimalText(1234567.0f, format), "1,234,567.0");
     EXPECT_EQ(oneDecimalText(123.4f, format), "123.4");
     EXPECT_EQ(oneDecimalText(-1234.5f, format), "\u22121,234.5");
+    EXPECT_EQ(oneDecimalText(1048577.25f, format), "1,048,577.3");
+    EXPECT_EQ(oneDecimalText(999.95f, format), "1,000.0"); // held as 999.950012207031
+    EXPECT_EQ(oneDecimalText(0.25f, format), ".3");
     format.decimalSeparator = ","; // the point stays "."
     EXPECT_EQ(oneDecimalText(1.2f, format), "1.2");
 }
