@@ -1,31 +1,13 @@
 #include "computation/charttable.h"
 
-#include "computation/numberforms.h"
 #include "computation/resources.h"
 
-#include <cfloat>
-#include <cmath>
+#include <deque>
 #include <stdexcept>
-#include <type_traits>
+#include <string>
+#include <utility>
 
 namespace {
-
-// A single-precision cell takes the nearest single-precision value, and a number beyond that
-// range does not fit it. A whole-number cell takes the nearest whole number, a half to the
-// even neighbour.
-template <typename T> T toCell(double value, const ItemReader& reader)
-{
-    if constexpr (std::is_same_v<T, float>) {
-        if (std::fabs(value) > FLT_MAX)
-            throw ResourceError(ResourceErrorKind::Overflow, reader.path());
-        return static_cast<float>(value);
-    } else {
-        const double whole = roundHalfEven(value);
-        if (whole < -32768 || whole > 32767)
-            throw ResourceError(ResourceErrorKind::Overflow, reader.path());
-        return static_cast<std::int16_t>(whole);
-    }
-}
 
 // The columns that item (index + 2) of a record fills.
 template <typename T> IndexRange itemColumns(const ChartFile<T>& chart, int index)
@@ -52,6 +34,28 @@ template <typename T> void checkLayout(const ChartFile<T>& chart)
 
 } // namespace
 
+// The paths of the last program folder asked for, built once for that folder. A deque keeps
+// every path handed out in its place while more are added.
+const std::filesystem::path& chartFilePath(std::string_view fileName,
+                                           const std::filesystem::path& folder)
+{
+    struct Paths
+    {
+        std::filesystem::path::string_type folder;
+        std::deque<std::pair<std::string, std::filesystem::path>> files;
+    };
+    thread_local Paths paths;
+    if (paths.folder != folder.native()) {
+        paths.folder = folder.native();
+        paths.files.clear();
+    }
+    for (const auto& [name, path] : paths.files) {
+        if (name == fileName)
+            return path;
+    }
+    return paths.files.emplace_back(std::string(fileName), resourcePath(fileName, folder)).second;
+}
+
 template <typename T> ChartTable<T> loadChartTable(const ChartFile<T>& chart, ItemReader& reader)
 {
     checkLayout(chart);
@@ -60,7 +64,7 @@ template <typename T> ChartTable<T> loadChartTable(const ChartFile<T>& chart, It
         const int row = chart.rows.first + k;
         reader.readItem();
         for (int index = 0; index < chart.itemsPerRecord - 1; ++index) {
-            const T cell = toCell<T>(reader.readNumber(), reader);
+            const T cell = reader.readNumber<T>();
             const IndexRange columns = itemColumns(chart, index);
             for (int column = columns.first; column <= columns.last; ++column)
                 table.set(row, column, cell);
@@ -72,7 +76,7 @@ template <typename T> ChartTable<T> loadChartTable(const ChartFile<T>& chart, It
 template <typename T>
 ChartTable<T> loadChartTable(const ChartFile<T>& chart, const std::filesystem::path& folder)
 {
-    ItemReader reader(resourcePath(chart.fileName, folder));
+    ItemReader reader(chartFilePath(chart, folder));
     ChartTable<T> table = loadChartTable(chart, reader);
     reader.close();
     return table;

@@ -78,10 +78,23 @@ inline constexpr ChartFile<std::int16_t> TO_OC_SPD{"TO_OC_SPD.txt", 39, 3, {40, 
 inline constexpr ChartFile<std::int16_t> LAND_SPD{"LAND_SPD.txt", 32, 7, {46, 77}, {1, 6}};
 } // namespace charts
 
+// resourcePath of a chart file in the given program folder. The paths are built once for a
+// folder and kept while the same folder is asked for; a path stays valid until another folder
+// is asked for on the same thread.
+const std::filesystem::path& chartFilePath(std::string_view fileName,
+                                           const std::filesystem::path& folder);
+template <typename T>
+const std::filesystem::path& chartFilePath(const ChartFile<T>& chart,
+                                           const std::filesystem::path& folder)
+{
+    return chartFilePath(chart.fileName, folder);
+}
+
 // Reads the chart's records from an open reader into a new table, leaving the reader open.
-// Item 1 of each record is read and dropped. A whole-number cell takes the item rounded to
-// the nearest whole number, a half to the even neighbour; one beyond -32768..32767 throws
-// ResourceError(Overflow), as does a number beyond the single-precision range in a float cell.
+// Item 1 of each record is read and dropped; each later item is converted straight to its cell
+// (ItemReader::readNumber): a single-precision cell takes the nearest single, a whole-number
+// cell the nearest whole number with a half to the even neighbour. A number that rounds beyond
+// the cell's range throws ResourceError(Overflow).
 template <typename T> ChartTable<T> loadChartTable(const ChartFile<T>& chart, ItemReader& reader);
 
 // Opens resourcePath of the chart's file in the given program folder, loads it and closes it.

@@ -29,7 +29,7 @@ float limitedFactor(const ToldCard& card)
 void computeCFL(ToldContext& context)
 {
     // The chart file stays open through the warning box and is closed as the last action.
-    ItemReader reader(resourcePath(charts::UCFL.fileName, context.folder));
+    ItemReader reader(chartFilePath(charts::UCFL, context.folder));
     const ChartTable<float> table = loadChartTable(charts::UCFL, reader);
     ToldCard& card = context.card;
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "computation/regularfile.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,14 +15,22 @@
 class ItemReader
 {
 public:
-    // Throws ResourceError(FileNotFound) when the file is missing or cannot be opened.
+    // Throws ResourceError(FileNotFound) when the file is missing, cannot be opened or read, or
+    // is not a regular file (a named pipe, a device, a folder). Never waits for another process.
     explicit ItemReader(const std::filesystem::path& path);
+    ~ItemReader();
+    ItemReader(const ItemReader&) = delete;
+    ItemReader& operator=(const ItemReader&) = delete;
 
     // The next item as text. Throws ResourceError(PastEndOfFile) when no item is left.
     std::string readItem();
-    // The next item as a number item (optional '-', digits, optional '.' and digits).
-    // Throws ResourceError(TypeMismatch) for any other item.
-    double readNumber();
+    // The next item, a number item (optional '-', digits, optional '.' and digits), converted
+    // straight from its digits to a cell: T = float takes the nearest single-precision value,
+    // T = std::int16_t the nearest whole number with a half to the even neighbour. Throws
+    // ResourceError(TypeMismatch) for any other item and ResourceError(Overflow) for a number
+    // that rounds beyond the cell's range (to infinity, or outside -32768..32767). The item is
+    // consumed either way.
+    template <typename T> T readNumber();
     // True when no item is left after the last one read.
     bool atEnd() const;
     void close();
@@ -27,12 +38,24 @@ public:
     const std::filesystem::path& path() const { return m_path; }
 
 private:
+    // The text read. One buffer passes from each reader to the next, so reading a file does not
+    // allocate again.
+    struct Buffer
+    {
+        std::unique_ptr<char[]> data;
+        std::size_t capacity = 0;
+    };
+    static Buffer& spareBuffer();
+
+    void readFile();
     // The next item, as a view into the text read, which stays valid while the reader lives.
     std::string_view nextItem();
+    void skipSeparator();
 
     std::filesystem::path m_path;
-    std::ifstream m_file;
-    std::string m_text;
+    RegularFile m_file;
+    Buffer m_buffer;
+    std::size_t m_size = 0;
     std::size_t m_pos = 0;
 };
 

@@ -2,10 +2,12 @@
 
 #include "computation/resources.h"
 #include "tests/support/fixturefolder.h"
+#include "tests/support/namedpipe.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,29 @@ TEST_F(ChecklistPage, NameWithoutTheBlankIsNotFound)
         EXPECT_EQ(error.kind(), ResourceErrorKind::FileNotFound);
         EXPECT_EQ(error.path().filename(), "check 12.txt");
     }
+}
+
+// A named pipe in place of a page file, opened the usual way, would wait for a writer for good;
+// it fails at once, as a missing page file does, with both columns emptied.
+TEST_F(ChecklistPage, APipeInPlaceOfThePageFileIsNotFound)
+{
+    fixture.write("check 3.txt", numberedItems(40));
+    display(3);
+    const auto pipe = resourcePath("check 4.txt", fixture.folder());
+    makeNamedPipe(pipe);
+    std::optional<ResourceError> failure;
+    EXPECT_TRUE(endsWithoutWaiting(pipe, [&] {
+        try {
+            display(4);
+        } catch (const ResourceError& error) {
+            failure = error;
+        }
+    }));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), ResourceErrorKind::FileNotFound);
+    EXPECT_EQ(failure->path(), pipe);
+    EXPECT_TRUE(left.lines.empty());
+    EXPECT_TRUE(right.lines.empty());
 }
 
 // Displaying again starts both columns from the top, with the file read anew.

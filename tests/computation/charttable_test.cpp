@@ -1,4 +1,5 @@
 #include "computation/charttable.h"
+#include "computation/numberforms.h"
 #include "computation/resources.h"
 #include "tests/support/fixturefolder.h"
 
@@ -268,6 +269,20 @@ TEST(ShippedCharts, AllTenLoad)
         expectShippedLoads(charts::UCFL, folder);
         expectShippedLoads(charts::TO_OC_SPD, folder);
         expectShippedLoads(charts::LAND_SPD, folder);
+    }
+}
+
+// Every take-off factor of the shipped chart is written with one decimal, so the card shows
+// each exactly as the file writes it: rounding the single held for it gives back its digits.
+TEST(ShippedCharts, EveryTakeOffFactorIsShownAsTheFileWritesIt)
+{
+    const ChartTable<float> table = loadChartTable(charts::TOF, shippedFolder());
+    ItemReader reader(resourcePath(charts::TOF.fileName, shippedFolder()));
+    for (int row = charts::TOF.rows.first; row <= charts::TOF.rows.last; ++row) {
+        reader.readItem();
+        for (int column = charts::TOF.columns.first; column <= charts::TOF.columns.last; ++column)
+            EXPECT_EQ(oneDecimalText(table.at(row, column), NumberFormat{}), reader.readItem())
+                << "row " << row << " column " << column;
     }
 }
 

@@ -1,11 +1,13 @@
 #include "computation/resources.h"
 #include "stepsfixture.h"
+#include "tests/support/namedpipe.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,9 +129,10 @@ TEST_F(ComputeToldTest, SecondRunReplacesEveryResult)
     }
 }
 
-// A chart file removed between two runs with changed conditions: the second run stops at the
-// step that reads it, with the error naming that file; the steps before it show the second
-// run's results, that step and those after it still the first run's.
+// A chart file removed between two runs with changed conditions, or a named pipe put in its
+// place: the second run stops at the step that reads it, with the error naming that file; the
+// steps before it show the second run's results, that step and those after it still the first
+// run's. A pipe, which no process writes to, must fail as fast as a missing file.
 struct RemovedChart
 {
     const char* fileName;
@@ -149,29 +152,40 @@ constexpr auto removedCharts = std::to_array<RemovedChart>({
     {"LAND_SPD.txt", 10},
 });
 
-TEST_F(ComputeToldTest, ChartRemovedBetweenRunsStopsAtItsStep)
+TEST_F(ComputeToldTest, ChartRemovedOrPipedBetweenRunsStopsAtItsStep)
 {
-    for (const auto& removed : removedCharts) {
-        SCOPED_TRACE(removed.fileName);
-        writeAllEncodedCharts(fixture);
-        const ResultTexts first = computeSampleCard();
+    for (const bool piped : {false, true}) {
+        for (const auto& removed : removedCharts) {
+            SCOPED_TRACE(std::string(removed.fileName) + (piped ? " piped" : " removed"));
+            writeAllEncodedCharts(fixture);
+            const ResultTexts first = computeSampleCard();
 
-        fixture.remove(removed.fileName);
-        set(Field::txtOAT, "35");
-        set(Field::txtPA, "3000");
-        set(Field::txtGRWT, "130000");
-        try {
-            computeTOLD(context);
-            ADD_FAILURE() << "no error";
-        } catch (const ResourceError& error) {
-            EXPECT_EQ(error.kind(), ResourceErrorKind::FileNotFound);
-            EXPECT_EQ(error.path(), resourcePath(removed.fileName, fixture.folder()));
-        }
-        EXPECT_EQ(text(Field::txtPA), removed.firstUntouched == 0 ? "3000" : " 3000");
-        for (std::size_t i = 0; i < resultFields.size(); ++i) {
-            const bool fromFirstRun = i >= removed.firstUntouched;
-            EXPECT_EQ(text(resultFields[i]) == first[i], fromFirstRun)
-                << fieldName(resultFields[i]);
+            const auto path = resourcePath(removed.fileName, fixture.folder());
+            fixture.remove(removed.fileName);
+            if (piped)
+                makeNamedPipe(path);
+            set(Field::txtOAT, "35");
+            set(Field::txtPA, "3000");
+            set(Field::txtGRWT, "130000");
+            std::optional<ResourceError> failure;
+            EXPECT_TRUE(endsWithoutWaiting(path, [&] {
+                try {
+                    computeTOLD(context);
+                } catch (const ResourceError& error) {
+                    failure = error;
+                }
+            }));
+            ASSERT_TRUE(failure) << "no error";
+            EXPECT_EQ(resourceErrorText(*failure), "File not found: " + path.string());
+            EXPECT_EQ(failure->path(), path);
+            EXPECT_EQ(text(Field::txtPA), removed.firstUntouched == 0 ? "3000" : " 3000");
+            for (std::size_t i = 0; i < resultFields.size(); ++i) {
+                const bool fromFirstRun = i >= removed.firstUntouched;
+                EXPECT_EQ(text(resultFields[i]) == first[i], fromFirstRun)
+                    << fieldName(resultFields[i]);
+            }
+            // Writing the charts again must not open the pipe.
+            fixture.remove(removed.fileName);
         }
     }
 }

@@ -1,10 +1,12 @@
 #include "computation/itemreader.h"
 #include "computation/resources.h"
 #include "tests/support/fixturefolder.h"
+#include "tests/support/namedpipe.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -126,7 +128,7 @@ TEST(ItemReader, ReadingPastTheLastItemFailsNamingTheFile)
     ItemReader empty(resourcePath("empty.txt", fixture.folder()));
     EXPECT_TRUE(empty.atEnd());
     EXPECT_EQ(failureOf([&] { empty.readItem(); }), ResourceErrorKind::PastEndOfFile);
-    EXPECT_EQ(failureOf([&] { empty.readNumber(); }), ResourceErrorKind::PastEndOfFile);
+    EXPECT_EQ(failureOf([&] { empty.readNumber<float>(); }), ResourceErrorKind::PastEndOfFile);
 }
 
 TEST(ItemReader, AMissingFileOrAFolderIsNotFound)
@@ -147,17 +149,47 @@ TEST(ItemReader, AMissingFileOrAFolderIsNotFound)
               ResourceErrorKind::FileNotFound);
 }
 
+// Opening a named pipe the usual way would wait for a writer for good; a device or a pipe is
+// no chart or page, so it fails at once as a missing file does.
+TEST(ItemReader, APipeOrADeviceIsNotFoundAndNeverWaits)
+{
+    FixtureFolder fixture;
+    const auto pipe = resourcePath("torque.txt", fixture.folder());
+    makeNamedPipe(pipe);
+    std::filesystem::create_symlink("/dev/null", resourcePath("device.txt", fixture.folder()));
+    for (const auto& path : {pipe, resourcePath("device.txt", fixture.folder())}) {
+        ResourceErrorKind kind = ResourceErrorKind::Overflow;
+        EXPECT_TRUE(endsWithoutWaiting(pipe, [&] {
+            kind = failureOf([&] { ItemReader reader(path); });
+        })) << path;
+        EXPECT_EQ(kind, ResourceErrorKind::FileNotFound) << path;
+    }
+}
+
+TEST(ItemReader, ALinkToARegularFileIsThatFile)
+{
+    FixtureFolder fixture;
+    fixture.write("target.txt", "a,b\n");
+    std::filesystem::create_symlink("target.txt", resourcePath("link.txt", fixture.folder()));
+    ItemReader reader(resourcePath("link.txt", fixture.folder()));
+    EXPECT_EQ(reader.readItem(), "a");
+    EXPECT_EQ(reader.readItem(), "b");
+    EXPECT_TRUE(reader.atEnd());
+}
+
 TEST(ItemReader, ReadNumberTakesNumberItemsOnly)
 {
     FixtureFolder fixture;
     fixture.write("numbers.txt", " 150.5 ,\"-7\",-0.25\r\n19600,+5,1E3,,abc,.5,5.\n");
     ItemReader reader(resourcePath("numbers.txt", fixture.folder()));
-    EXPECT_EQ(reader.readNumber(), 150.5);
-    EXPECT_EQ(reader.readNumber(), -7); // quotes are not part of the item
-    EXPECT_EQ(reader.readNumber(), -0.25);
-    EXPECT_EQ(reader.readNumber(), 19600);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(failureOf([&] { reader.readNumber(); }), ResourceErrorKind::TypeMismatch) << i;
+    EXPECT_EQ(reader.readNumber<float>(), 150.5f);
+    EXPECT_EQ(reader.readNumber<std::int16_t>(), -7); // quotes are not part of the item
+    EXPECT_EQ(reader.readNumber<float>(), -0.25f);
+    EXPECT_EQ(reader.readNumber<std::int16_t>(), 19600);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(failureOf([&] { reader.readNumber<float>(); }), ResourceErrorKind::TypeMismatch)
+            << i;
+    }
     EXPECT_TRUE(reader.atEnd());
 }
 
