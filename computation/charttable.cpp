@@ -2,21 +2,17 @@
 
 #include "computation/resources.h"
 
+#include <array>
 #include <deque>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace {
 
-// The columns that item (index + 2) of a record fills.
-template <typename T> IndexRange itemColumns(const ChartFile<T>& chart, int index)
-{
-    if (!chart.bands.empty())
-        return chart.bands[std::size_t(index)];
-    const int column = chart.columns.first + index;
-    return {column, column};
-}
+// The most values a record of any layout holds.
+constexpr int maxValuesPerRecord = 16;
 
 // A layout whose items do not cover exactly its columns would write outside the table.
 template <typename T> void checkLayout(const ChartFile<T>& chart)
@@ -28,7 +24,7 @@ template <typename T> void checkLayout(const ChartFile<T>& chart)
     for (const IndexRange band : chart.bands)
         bandsInside = bandsInside && chart.columns.contains(band.first) &&
                       chart.columns.contains(band.last) && band.first <= band.last;
-    if (!fits || !bandsInside || chart.records != chart.rows.size())
+    if (!fits || !bandsInside || chart.records != chart.rows.size() || values > maxValuesPerRecord)
         throw std::invalid_argument("chart layout does not match its table");
 }
 
@@ -60,14 +56,21 @@ template <typename T> ChartTable<T> loadChartTable(const ChartFile<T>& chart, It
 {
     checkLayout(chart);
     ChartTable<T> table(chart.rows, chart.columns);
+    std::array<T, maxValuesPerRecord> values;
+    const std::span<T> record(values.data(), std::size_t(chart.itemsPerRecord - 1));
     for (int k = 0; k < chart.records; ++k) {
         const int row = chart.rows.first + k;
-        reader.readItem();
-        for (int index = 0; index < chart.itemsPerRecord - 1; ++index) {
-            const T cell = reader.readNumber<T>();
-            const IndexRange columns = itemColumns(chart, index);
-            for (int column = columns.first; column <= columns.last; ++column)
-                table.set(row, column, cell);
+        reader.skipItem();
+        // Without bands the values of a record are its row, column by column.
+        if (chart.bands.empty()) {
+            reader.readNumbers(table.row(row));
+            continue;
+        }
+        reader.readNumbers(record);
+        for (std::size_t index = 0; index < record.size(); ++index) {
+            const IndexRange band = chart.bands[index];
+            for (int column = band.first; column <= band.last; ++column)
+                table.set(row, column, values[index]);
         }
     }
     return table;

@@ -34,6 +34,12 @@ public:
     // Row and column must lie in their ranges.
     T at(int row, int column) const { return m_cells[index(row, column)]; }
     void set(int row, int column, T value) { m_cells[index(row, column)] = value; }
+    // The cells of one row, which must lie in its range, from the first column to the last.
+    std::span<T> row(int row)
+    {
+        return std::span<T>(m_cells).subspan(index(row, m_columns.first),
+                                             std::size_t(m_columns.size()));
+    }
 
 private:
     // Outside its ranges a row or column would name another cell, or none: every index rule

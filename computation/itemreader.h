@@ -1,11 +1,13 @@
 #pragma once
 
 #include "computation/regularfile.h"
+#include "computation/resources.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,8 @@ public:
 
     // The next item as text. Throws ResourceError(PastEndOfFile) when no item is left.
     std::string readItem();
+    // Reads the next item as readItem does, and drops it.
+    void skipItem();
     // The next item, a number item (optional '-', digits, optional '.' and digits), converted
     // straight from its digits to a cell: T = float takes the nearest single-precision value,
     // T = std::int16_t the nearest whole number with a half to the even neighbour. Throws
@@ -31,11 +35,14 @@ public:
     // that rounds beyond the cell's range (to infinity, or outside -32768..32767). The item is
     // consumed either way.
     template <typename T> T readNumber();
+    // The next cells.size() items, read as readNumber<T> reads each, into cells. A failure
+    // leaves the cells before the failing item filled.
+    template <typename T> void readNumbers(std::span<T> cells);
     // True when no item is left after the last one read.
     bool atEnd() const;
     void close();
 
-    const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path path() const { return m_path; }
 
 private:
     // The text read. One buffer passes from each reader to the next, so reading a file does not
@@ -51,8 +58,11 @@ private:
     // The next item, as a view into the text read, which stays valid while the reader lives.
     std::string_view nextItem();
     void skipSeparator();
+    [[noreturn]] void fail(ResourceErrorKind kind) const;
+    template <typename T> T readCarefully();
 
-    std::filesystem::path m_path;
+    // Kept as its text alone: a path's parts are needed only for the error that names it.
+    std::filesystem::path::string_type m_path;
     RegularFile m_file;
     Buffer m_buffer;
     std::size_t m_size = 0;
