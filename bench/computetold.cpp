@@ -1,7 +1,9 @@
 // Compute TOLD on a realistic card, reading the Resources folder beside this program, against
-// a baseline that only opens and reads every byte of the same ten chart files in the same
-// order. The last line printed is the ratio of the two times.
+// the floor of its file work: POSIX open, read to the end and close of the same ten chart
+// files in the same order; and against that floor with every cell item converted by
+// std::from_chars. The last line printed is the ratio to the floor.
 
+#include "computation/charttable.h"
 #include "computation/resources.h"
 #include "computation/told.h"
 
@@ -9,18 +11,18 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <unistd.h>
 #include <vector>
 
 namespace {
-
-constexpr std::array<const char*, 10> chartFiles = {
-    "torque.txt",   "TOF.txt",      "UCFL.txt",      "GMCS_W.txt",    "GMCS_WO.txt",
-    "VMCA_IGE.txt", "VMCA_OGE.txt", "VMCA2_OGE.txt", "TO_OC_SPD.txt", "LAND_SPD.txt",
-};
 
 // A card held in plain strings; a picture box keeps its lines joined by '\n'.
 class BenchCard : public ToldCard
@@ -68,25 +70,103 @@ void BM_computeTOLD(benchmark::State& state)
     }
 }
 
+// The chart files in the order computeTOLD opens them, as their layouts say.
+struct ChartLayout
+{
+    std::string_view fileName;
+    int records;
+    int itemsPerRecord;
+    bool single;
+};
+
+template <typename T> constexpr ChartLayout layoutOf(const ChartFile<T>& chart)
+{
+    return {chart.fileName, chart.records, chart.itemsPerRecord, std::is_same_v<T, float>};
+}
+
+constexpr std::array<ChartLayout, 10> chartLayouts = {
+    layoutOf(charts::torque),   layoutOf(charts::TOF),       layoutOf(charts::UCFL),
+    layoutOf(charts::GMCS_W),   layoutOf(charts::GMCS_WO),   layoutOf(charts::VMCA_IGE),
+    layoutOf(charts::VMCA_OGE), layoutOf(charts::VMCA2_OGE), layoutOf(charts::TO_OC_SPD),
+    layoutOf(charts::LAND_SPD),
+};
+
+std::vector<std::string> chartPaths()
+{
+    std::vector<std::string> paths;
+    for (const ChartLayout& chart : chartLayouts)
+        paths.push_back(resourcePath(chart.fileName, programFolder()).string());
+    return paths;
+}
+
+// The least that reading a file can cost: open, read until a read comes back short of the
+// buffer (the end of a regular file), close. Gives the bytes read by the last read, the whole
+// file for every chart file, which is far shorter than the buffer.
+std::size_t readWhole(const std::string& path, std::array<char, 65536>& buffer)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return 0;
+    ssize_t count = 0;
+    while ((count = ::read(fd, buffer.data(), buffer.size())) == ssize_t(buffer.size())) {
+    }
+    ::close(fd);
+    return count > 0 ? std::size_t(count) : 0;
+}
+
+// The floor: the same ten files, opened, read to the end and closed in the same order.
 void BM_readChartFiles(benchmark::State& state)
 {
-    std::vector<std::filesystem::path> paths;
-    for (const char* name : chartFiles)
-        paths.push_back(resourcePath(name, programFolder()));
-    std::array<char, 4096> buffer;
+    const std::vector<std::string> paths = chartPaths();
+    std::array<char, 65536> buffer;
     for (auto _ : state) {
         std::size_t bytes = 0;
-        for (const auto& path : paths) {
-            std::ifstream file(path, std::ios::binary);
-            while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0)
-                bytes += std::size_t(file.gcount());
-        }
+        for (const std::string& path : paths)
+            bytes += readWhole(path, buffer);
         benchmark::DoNotOptimize(bytes);
+    }
+}
+
+const char* pastSeparator(const char* p, const char* end)
+{
+    while (p < end && *p != ',' && *p != '\r' && *p != '\n')
+        ++p;
+    if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
+        ++p;
+    return p < end ? p + 1 : p;
+}
+
+// The floor and, for each file, every cell item converted by std::from_chars into an array of
+// the chart's element type; item 1 of each record is passed over, as the loader drops it.
+void BM_readAndParseChartFiles(benchmark::State& state)
+{
+    const std::vector<std::string> paths = chartPaths();
+    std::array<char, 65536> buffer;
+    std::array<float, 256> singles;
+    std::array<std::int16_t, 256> wholes;
+    for (auto _ : state) {
+        for (std::size_t file = 0; file < paths.size(); ++file) {
+            const char* p = buffer.data();
+            const char* const end = p + readWhole(paths[file], buffer);
+            const ChartLayout& chart = chartLayouts[file];
+            std::size_t cell = 0;
+            for (int record = 0; record < chart.records; ++record) {
+                p = pastSeparator(p, end);
+                for (int item = 1; item < chart.itemsPerRecord; ++item, ++cell) {
+                    p = chart.single ? std::from_chars(p, end, singles[cell]).ptr
+                                     : std::from_chars(p, end, wholes[cell]).ptr;
+                    p = pastSeparator(p, end);
+                }
+            }
+            benchmark::DoNotOptimize(singles.data());
+            benchmark::DoNotOptimize(wholes.data());
+        }
     }
 }
 
 BENCHMARK(BM_computeTOLD);
 BENCHMARK(BM_readChartFiles);
+BENCHMARK(BM_readAndParseChartFiles);
 
 // Prints as the console does and keeps the shortest time per iteration of each benchmark
 // over its repetitions, the figure least disturbed by other work on the machine.
@@ -127,10 +207,14 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto told = reporter.times.find("BM_computeTOLD");
-    const auto baseline = reporter.times.find("BM_readChartFiles");
-    if (told == reporter.times.end() || baseline == reporter.times.end() || baseline->second <= 0)
+    const auto floor = reporter.times.find("BM_readChartFiles");
+    const auto parsed = reporter.times.find("BM_readAndParseChartFiles");
+    const auto end = reporter.times.end();
+    if (told == end || floor == end || parsed == end || floor->second <= 0 || parsed->second <= 0)
         return 1;
-    std::printf("ratio computeTOLD / reading the chart files: %.2f\n",
-                told->second / baseline->second);
+    std::printf("ratio computeTOLD / (reading the chart files + from_chars): %.2f\n",
+                told->second / parsed->second);
+    std::printf("ratio computeTOLD / reading the chart files (POSIX floor): %.2f\n",
+                told->second / floor->second);
     return 0;
 }
