@@ -43,24 +43,3 @@ void RegularFile::close()
     m_fd = -1;
     m_size = 0;
 }
-
-std::optional<std::string> readRegularFile(const std::filesystem::path& path)
-{
-    RegularFile file;
-    if (!file.open(path))
-        return std::nullopt;
-    // One byte more than the size, so that the read which reaches the end comes back short.
-    std::string contents(file.size() + 1, '\0');
-    std::size_t size = 0;
-    for (;;) {
-        const std::ptrdiff_t count = file.read(contents.data() + size, contents.size() - size);
-        if (count < 0)
-            return std::nullopt;
-        size += std::size_t(count);
-        if (size < contents.size())
-            break;
-        contents.resize(contents.size() * 2);
-    }
-    contents.resize(size);
-    return contents;
-}

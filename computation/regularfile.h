@@ -2,8 +2,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
-#include <string>
 
 // A file opened for reading only when it is a regular file; a symbolic link to one counts.
 // Opening and reading never wait for another process: a named pipe, a device or a socket in
@@ -29,7 +27,3 @@ private:
     int m_fd = -1;
     std::size_t m_size = 0;
 };
-
-// The whole contents of a regular file, read as RegularFile reads; nothing when the path is
-// missing, cannot be opened or read, or is not a regular file.
-std::optional<std::string> readRegularFile(const std::filesystem::path& path);

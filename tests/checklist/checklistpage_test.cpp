@@ -2,7 +2,7 @@
 
 #include "computation/resources.h"
 #include "tests/support/fixturefolder.h"
-#include "tests/support/namedpipe.h"
+#include "tests/support/pipeguard.h"
 
 #include <gtest/gtest.h>
 
@@ -143,19 +143,18 @@ TEST_F(ChecklistPage, APipeInPlaceOfThePageFileIsNotFound)
 {
     fixture.write("check 3.txt", numberedItems(40));
     display(3);
-    const auto pipe = resourcePath("check 4.txt", fixture.folder());
-    makeNamedPipe(pipe);
+    const auto path = resourcePath("check 4.txt", fixture.folder());
+    const PipeGuard pipe(path);
     std::optional<ResourceError> failure;
-    EXPECT_TRUE(endsWithoutWaiting(pipe, [&] {
-        try {
-            display(4);
-        } catch (const ResourceError& error) {
-            failure = error;
-        }
-    }));
+    try {
+        display(4);
+    } catch (const ResourceError& error) {
+        failure = error;
+    }
+    EXPECT_FALSE(pipe.released());
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), ResourceErrorKind::FileNotFound);
-    EXPECT_EQ(failure->path(), pipe);
+    EXPECT_EQ(failure->path(), path);
     EXPECT_TRUE(left.lines.empty());
     EXPECT_TRUE(right.lines.empty());
 }

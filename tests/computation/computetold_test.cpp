@@ -1,6 +1,6 @@
 #include "computation/resources.h"
 #include "stepsfixture.h"
-#include "tests/support/namedpipe.h"
+#include "tests/support/pipeguard.h"
 
 #include <gtest/gtest.h>
 
@@ -162,19 +162,21 @@ TEST_F(ComputeToldTest, ChartRemovedOrPipedBetweenRunsStopsAtItsStep)
 
             const auto path = resourcePath(removed.fileName, fixture.folder());
             fixture.remove(removed.fileName);
+            std::optional<PipeGuard> pipe;
             if (piped)
-                makeNamedPipe(path);
+                pipe.emplace(path);
             set(Field::txtOAT, "35");
             set(Field::txtPA, "3000");
             set(Field::txtGRWT, "130000");
             std::optional<ResourceError> failure;
-            EXPECT_TRUE(endsWithoutWaiting(path, [&] {
-                try {
-                    computeTOLD(context);
-                } catch (const ResourceError& error) {
-                    failure = error;
-                }
-            }));
+            try {
+                computeTOLD(context);
+            } catch (const ResourceError& error) {
+                failure = error;
+            }
+            if (pipe) {
+                EXPECT_FALSE(pipe->released());
+            }
             ASSERT_TRUE(failure) << "no error";
             EXPECT_EQ(resourceErrorText(*failure), "File not found: " + path.string());
             EXPECT_EQ(failure->path(), path);

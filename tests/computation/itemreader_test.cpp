@@ -1,7 +1,7 @@
 #include "computation/itemreader.h"
 #include "computation/resources.h"
 #include "tests/support/fixturefolder.h"
-#include "tests/support/namedpipe.h"
+#include "tests/support/pipeguard.h"
 
 #include <gtest/gtest.h>
 
@@ -154,16 +154,15 @@ TEST(ItemReader, AMissingFileOrAFolderIsNotFound)
 TEST(ItemReader, APipeOrADeviceIsNotFoundAndNeverWaits)
 {
     FixtureFolder fixture;
-    const auto pipe = resourcePath("torque.txt", fixture.folder());
-    makeNamedPipe(pipe);
-    std::filesystem::create_symlink("/dev/null", resourcePath("device.txt", fixture.folder()));
-    for (const auto& path : {pipe, resourcePath("device.txt", fixture.folder())}) {
-        ResourceErrorKind kind = ResourceErrorKind::Overflow;
-        EXPECT_TRUE(endsWithoutWaiting(pipe, [&] {
-            kind = failureOf([&] { ItemReader reader(path); });
-        })) << path;
-        EXPECT_EQ(kind, ResourceErrorKind::FileNotFound) << path;
+    const auto pipePath = resourcePath("torque.txt", fixture.folder());
+    const PipeGuard pipe(pipePath);
+    const auto device = resourcePath("device.txt", fixture.folder());
+    std::filesystem::create_symlink("/dev/null", device);
+    for (const auto& path : {pipePath, device}) {
+        EXPECT_EQ(failureOf([&] { ItemReader reader(path); }), ResourceErrorKind::FileNotFound)
+            << path;
     }
+    EXPECT_FALSE(pipe.released());
 }
 
 TEST(ItemReader, ALinkToARegularFileIsThatFile)
