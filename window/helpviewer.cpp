@@ -1,16 +1,35 @@
 #include "window/helpviewer.h"
 
-#include "window/regularfile.h"
+#include "computation/regularfile.h"
 
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
 QString pathText(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
+}
+
+// The whole help file, or nothing when it is missing, cannot be read or is not a regular file:
+// a named pipe or a device in its place is refused at once, never waited on.
+std::optional<QByteArray> helpFileContents(const std::filesystem::path& path)
+{
+    RegularFile file;
+    if (!file.open(path))
+        return std::nullopt;
+    QByteArray contents;
+    char buffer[65536];
+    for (std::ptrdiff_t count; (count = file.read(buffer, sizeof buffer)) != 0;) {
+        if (count < 0)
+            return std::nullopt;
+        contents.append(buffer, qsizetype(count));
+    }
+    return contents;
 }
 
 } // namespace
@@ -31,7 +50,7 @@ HelpViewer::HelpViewer() : m_browser(new QTextBrowser(this))
 
 void HelpViewer::openHelpFile(const std::filesystem::path& folder)
 {
-    if (const auto contents = regularFileContents(folder / helpFileName)) {
+    if (const auto contents = helpFileContents(folder / helpFileName)) {
         m_browser->setSearchPaths({pathText(folder)});
         m_browser->document()->setBaseUrl(QUrl::fromLocalFile(pathText(folder) + '/'));
         m_browser->setHtml(QString::fromUtf8(*contents));
