@@ -34,6 +34,8 @@ constexpr std::size_t keptCapacity = std::size_t(1) << 20;
 
 // NULs kept after the text, so that a scan may read a little past its end.
 constexpr std::size_t padding = 16;
+// Larger than the shipped chart and page files, so that one read takes a whole file.
+constexpr std::size_t firstCapacity = std::size_t(1) << 16;
 
 // Any 19 decimal digits fit in 64 bits.
 constexpr int exactDigits = 19;
@@ -335,15 +337,14 @@ ItemReader::~ItemReader()
         spare = std::move(m_buffer);
 }
 
-// The whole text is read at once into a buffer one byte longer than the file, so the read that
-// reaches the end comes back short and no empty read follows it. NULs follow the text, so
-// that a scan may read past its end and stop there. The file itself stays open
-// until close(), as long as it is in use. A file that grew meanwhile is read to its new end.
+// The whole text is read into one buffer, passed on from reader to reader, that grows until a
+// read comes back short of it; the read that reaches the end of a file smaller than the
+// buffer is then the only one. NULs follow the text, so that a scan may read past its end and
+// stop there. The file itself stays open until close(), as long as it is in use.
 void ItemReader::readFile()
 {
-    const std::size_t needed = m_file.size() + 1 + padding;
-    if (m_buffer.capacity < needed)
-        m_buffer = {std::make_unique_for_overwrite<char[]>(needed), needed};
+    if (m_buffer.capacity == 0)
+        m_buffer = {std::make_unique_for_overwrite<char[]>(firstCapacity), firstCapacity};
     for (;;) {
         const std::size_t room = m_buffer.capacity - padding - m_size;
         const std::ptrdiff_t count = m_file.read(m_buffer.data.get() + m_size, room);
@@ -354,7 +355,8 @@ void ItemReader::readFile()
             std::memset(m_buffer.data.get() + m_size, 0, padding);
             return;
         }
-        const std::size_t capacity = m_buffer.capacity * 2;
+        const std::size_t capacity =
+            std::max(m_buffer.capacity * 2, m_file.sizeHint() + 1 + padding);
         Buffer larger{std::make_unique_for_overwrite<char[]>(capacity), capacity};
         std::memcpy(larger.data.get(), m_buffer.data.get(), m_size);
         m_buffer = std::move(larger);

@@ -156,13 +156,34 @@ TEST(ItemReader, APipeOrADeviceIsNotFoundAndNeverWaits)
     FixtureFolder fixture;
     const auto pipePath = resourcePath("torque.txt", fixture.folder());
     const PipeGuard pipe(pipePath);
-    const auto device = resourcePath("device.txt", fixture.folder());
-    std::filesystem::create_symlink("/dev/null", device);
-    for (const auto& path : {pipePath, device}) {
+    // An empty device and two that fill any buffer they are given.
+    std::vector<std::filesystem::path> paths{pipePath};
+    for (const char* device : {"/dev/null", "/dev/zero", "/dev/urandom"}) {
+        paths.push_back(fixture.folder() / std::filesystem::path(device).filename());
+        std::filesystem::create_symlink(device, paths.back());
+    }
+    for (const auto& path : paths) {
         EXPECT_EQ(failureOf([&] { ItemReader reader(path); }), ResourceErrorKind::FileNotFound)
             << path;
     }
     EXPECT_FALSE(pipe.released());
+}
+
+// Far larger than the first buffer, so the text is read in several reads into a buffer
+// that grows; the last item must come out whole.
+TEST(ItemReader, AFileLargerThanItsFirstBufferIsReadWhole)
+{
+    FixtureFolder fixture;
+    std::string text;
+    for (int i = 0; i < 100000; ++i)
+        text += std::to_string(i) + ',';
+    text += "last";
+    fixture.write("large.txt", text);
+    ItemReader reader(resourcePath("large.txt", fixture.folder()));
+    for (int i = 0; i < 100000; ++i)
+        ASSERT_EQ(reader.readNumber<float>(), float(i)) << i;
+    EXPECT_EQ(reader.readItem(), "last");
+    EXPECT_TRUE(reader.atEnd());
 }
 
 TEST(ItemReader, ALinkToARegularFileIsThatFile)
