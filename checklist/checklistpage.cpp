@@ -6,13 +6,14 @@
 
 namespace {
 
-// Prints up to one column of items. Each read is followed by its print and then the end
-// test, so the item that ends the file is shown and no read is tried after it. Returns
-// whether the file has ended.
+// Prints up to one column of items, each straight from the text read, so that a line of any
+// length is never copied on its way to the column. Each read is followed by its print and then the
+// end test, so the item that ends the file is shown and no read is tried after it. Returns whether
+// the file has ended.
 bool printColumn(ItemReader& reader, LinePrinter& column)
 {
     for (int line = 0; line < checklistColumnLines; ++line) {
-        column.printLine(reader.readItem());
+        column.printLine(reader.readItemView());
         if (reader.atEnd())
             return true;
     }

@@ -26,6 +26,9 @@ public:
 
     // The next item as text. Throws ResourceError(PastEndOfFile) when no item is left.
     std::string readItem();
+    // The next item as readItem reads it, as a view into the text read: valid while the reader
+    // lives, and no copy however long the item is.
+    std::string_view readItemView() { return nextItem(); }
     // Reads the next item as readItem does, and drops it.
     void skipItem();
     // The next item, a number item (optional '-', digits, optional '.' and digits), converted
