@@ -8,8 +8,7 @@ void computeTOLD(ToldContext& context)
 {
     if (context.card.applyShown()) {
         // The entered values are still in the old units; computing now would mix the two.
-        context.messages.showMessage(messagetexts::applyBeforeCompute, MessageIcon::Information,
-                                     messagetexts::informationTitle);
+        context.messages.showMessage(messagetexts::applyBeforeCompute, MessageKind::Information);
         return;
     }
     computeTorque(context);

@@ -41,9 +41,7 @@ void computeCFL(ToldContext& context)
 
     const double length = numericValue(card.text(Field::txtLENGTH));
     const double criticalLength = numericValue(card.text(Field::txtCFL));
-    if (length < criticalLength) {
-        context.messages.showMessage(messagetexts::runwayTooShort, MessageIcon::Warning,
-                                     messagetexts::warningTitle);
-    }
+    if (length < criticalLength)
+        context.messages.showMessage(messagetexts::runwayTooShort, MessageKind::Warning);
     reader.close();
 }

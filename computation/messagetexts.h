@@ -2,13 +2,10 @@
 
 #include <string_view>
 
-// The texts and titles of the message boxes that Compute TOLD shows. Each text is one line
-// without a full stop at its end, worded exactly as the card's users know it.
+// The texts of the message boxes that Compute TOLD shows; their titles go with their kinds
+// (messages.h). Each text is one line without a full stop at its end, worded exactly as the
+// card's users know it.
 namespace messagetexts {
-
-inline constexpr std::string_view informationTitle = "Information";
-inline constexpr std::string_view warningTitle = "Warning";
-inline constexpr std::string_view noticeTitle = "Notice";
 
 inline constexpr std::string_view applyBeforeCompute =
     "To avoid data corruption, please press APPLY in UNITS section prior to pressing Compute "

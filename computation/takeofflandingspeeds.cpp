@@ -73,7 +73,7 @@ WorkingWeight workingWeight(const ToldCard& card, const WeightLimits& limits)
 void showNotice(ToldContext& context, std::string_view notice)
 {
     if (!notice.empty())
-        context.messages.showMessage(notice, MessageIcon::None, messagetexts::noticeTitle);
+        context.messages.showMessage(notice, MessageKind::Notice);
 }
 
 // Row r stands for 2000 * r lb up to, not including, 2000 * (r + 1) lb. The working weight

@@ -24,7 +24,6 @@ inline constexpr std::string_view startupWarning =
     "This application is for entertainment only. There are many identified, and in\r"
     "certain cases intentional, errors in the output data.\r"
     "Any real world application is EXTREMELY DANGEROUS and must be avoided";
-inline constexpr std::string_view startupWarningTitle = "Warning";
 
 // What start-up sets the gross weight to.
 inline constexpr std::string_view startGrossWeight = "75600";

@@ -38,8 +38,6 @@ constexpr std::array hints = {
                           "appropriate airport chart)."},
 };
 
-constexpr std::string_view boxTitle = "Information";
-
 // Focus changes that leave the focus with its control: the window losing or regaining
 // activation, a popup (a list, a context menu) opening or closing, the menu bar taking the
 // keyboard and giving it back.
@@ -181,7 +179,7 @@ bool ChecksHints::check(const RangeCheck& rule)
 void ChecksHints::report(const RangeCheck& rule)
 {
     const QScopedValueRollback checking(m_checking, true);
-    m_window.platform().showMessage(rule.message, MessageIcon::Information, boxTitle);
+    m_window.platform().showMessage(rule.message, MessageKind::Information);
     m_window.setText(rule.field, rule.replacement);
     QLineEdit* box = m_window.textBox(rule.field);
     // A field on the hidden page cannot take the focus.

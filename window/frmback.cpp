@@ -329,8 +329,7 @@ void FrmBack::connectHandlers()
 void FrmBack::load()
 {
     m_platform.beep();
-    m_platform.showMessage(cardtexts::startupWarning, MessageIcon::Warning,
-                           cardtexts::startupWarningTitle);
+    m_platform.showMessage(cardtexts::startupWarning, MessageKind::Warning);
     hide();
     showSplash();
     fillLists();
