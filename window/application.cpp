@@ -28,9 +28,14 @@ bool ToldApplication::notify(QObject* receiver, QEvent* event)
         m_platform->showRunTimeError(resourceErrorText(error));
         // The program ends here, in the middle of the handler that failed: nothing of it may
         // run on, and no window is taken down in an order the failed handler did not expect.
-        std::fflush(nullptr);
-        std::quick_exit(1);
+        endProgram(1);
     }
+}
+
+void endProgram(int status)
+{
+    std::fflush(nullptr);
+    std::quick_exit(status);
 }
 
 ToldApplication* ToldApplication::instance()

@@ -8,6 +8,10 @@
 // map the card's Windows font names to the fonts installed here.
 void setUpApplication();
 
+// Ends the program at once with that exit status: what was written is flushed, then nothing
+// else runs. Nothing is asked, no window is closed one by one and no further event is handled.
+[[noreturn]] void endProgram(int status);
+
 // The application of the card. It is the one place where a file of the Resources folder that
 // cannot be read is handled: whichever handler meets it, the error box is shown and the
 // program ends with exit status 1.

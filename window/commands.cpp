@@ -1,15 +1,13 @@
 #include "window/commands.h"
 
 #include "computation/told.h"
+#include "window/application.h"
 #include "window/frmback.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -98,6 +96,5 @@ void computeTOLD(FrmBack& window)
 
 void quitProgram()
 {
-    std::fflush(nullptr);
-    std::quick_exit(0);
+    endProgram(0);
 }
