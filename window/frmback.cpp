@@ -14,6 +14,7 @@
 #include "window/graphicalbutton.h"
 #include "window/grossweight.h"
 #include "window/helprequest.h"
+#include "window/menutable.h"
 #include "window/pageswitch.h"
 #include "window/picturebox.h"
 #include "window/qtext.h"
@@ -21,6 +22,7 @@
 #include "window/tabstrip.h"
 #include "window/unitsapply.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -287,30 +289,18 @@ void FrmBack::setTabOrder()
 
 void FrmBack::createMenus()
 {
-    QMenu* file = menuBar()->addMenu("File");
-    file->setObjectName("mnuFile");
-    file->setAccessibleName("mnuFile");
-    addMenuItem(file, "mnuQuit", "Quit", Qt::CTRL | Qt::Key_Q);
-    QMenu* actions = menuBar()->addMenu("Actions");
-    actions->setObjectName("mnuActions");
-    actions->setAccessibleName("mnuActions");
-    addMenuItem(actions, "mnuCompute", "Compute TOLD", Qt::CTRL | Qt::Key_C);
-    addMenuItem(actions, "mnuReset", "Reset Card", Qt::CTRL | Qt::Key_R);
-    QMenu* help = menuBar()->addMenu("Help");
-    help->setObjectName("mnuHelp");
-    help->setAccessibleName("mnuHelp");
-    addMenuItem(help, "mnuHelpInner", "Help", Qt::CTRL | Qt::Key_H);
-    addMenuItem(help, "mnuAbout", "About", Qt::CTRL | Qt::Key_A);
-}
-
-QAction* FrmBack::addMenuItem(QMenu* menu, const char* name, const char* caption,
-                              QKeyCombination shortcut)
-{
-    auto* item = new QAction(caption, this);
-    item->setObjectName(name);
-    item->setShortcut(QKeySequence(shortcut));
-    menu->addAction(item);
-    return item;
+    QMenu* menu = nullptr;
+    for (const MenuEntry& entry : menuTable()) {
+        if (!menu || menu->objectName() != qText(entry.menu.name)) {
+            menu = menuBar()->addMenu(qText(entry.menu.caption));
+            menu->setObjectName(qText(entry.menu.name));
+            menu->setAccessibleName(qText(entry.menu.name));
+        }
+        auto* item = new QAction(qText(entry.caption), this);
+        item->setObjectName(qText(entry.name));
+        item->setShortcut(QKeySequence(entry.shortcut));
+        menu->addAction(item);
+    }
 }
 
 void FrmBack::connectHandlers()

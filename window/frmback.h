@@ -13,9 +13,7 @@
 #include <filesystem>
 #include <vector>
 
-class QAction;
 class QLineEdit;
-class QMenu;
 class PictureBox;
 class TabStrip;
 struct ControlEntry;
@@ -73,8 +71,6 @@ private:
     QWidget* createControl(const ControlEntry& entry, QWidget* container);
     void setTabOrder();
     void createMenus();
-    QAction* addMenuItem(QMenu* menu, const char* name, const char* caption,
-                         QKeyCombination shortcut);
     void connectHandlers();
 
     void fillLists();

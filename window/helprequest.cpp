@@ -4,7 +4,6 @@
 #include "window/helpviewer.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -12,8 +11,6 @@ HelpRequest::HelpRequest(FrmBack& window) : QObject(&window), m_window(window)
 {
     requestFromButton("cmdAppHelp");
     requestFromButton("cmdAppHelp2");
-    connect(m_window.control<QAction>("mnuHelpInner"), &QAction::triggered, this,
-            &HelpRequest::request);
     qApp->installEventFilter(this);
 }
 
@@ -28,17 +25,17 @@ void HelpRequest::requestFromButton(const char* name)
     auto* button = m_window.control<QAbstractButton>(name);
     connect(button, &QAbstractButton::clicked, this, [this, button] {
         button->setFocus(Qt::OtherFocusReason);
-        request();
+        requestHelp(m_window);
     });
 }
 
 // The key is handled after the running handler has returned, like one the user pressed. The
 // request comes from the main window, so without an active window it goes there.
-void HelpRequest::request()
+void requestHelp(FrmBack& window)
 {
     QWidget* target = QApplication::activeWindow();
     if (!target)
-        target = &m_window;
+        target = &window;
     QCoreApplication::postEvent(target,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
     QCoreApplication::postEvent(target,
