@@ -25,7 +25,4 @@ inline constexpr std::string_view startupWarning =
     "certain cases intentional, errors in the output data.\r"
     "Any real world application is EXTREMELY DANGEROUS and must be avoided";
 
-// What start-up sets the gross weight to.
-inline constexpr std::string_view startGrossWeight = "75600";
-
 } // namespace cardtexts

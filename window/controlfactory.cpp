@@ -1,5 +1,6 @@
 #include "window/controlfactory.h"
 
+#include "computation/carddefaults.h"
 #include "pictures/pictures.h"
 #include "window/captionedframe.h"
 #include "window/cardtexts.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -84,6 +86,13 @@ QImage builtInPicture(BuiltInPicture picture)
     return {};
 }
 
+// A card field starts with the card's initial text; any other text box with its caption.
+std::string_view initialTextOf(const ControlEntry& entry)
+{
+    const std::optional<Field> field = fieldFromName(entry.name);
+    return field ? initialText(*field) : entry.caption;
+}
+
 QWidget* newWidget(const ControlEntry& entry, QWidget* container)
 {
     switch (entry.kind) {
@@ -102,7 +111,7 @@ QWidget* newWidget(const ControlEntry& entry, QWidget* container)
     case ControlKind::GroupFrame:
         return new CaptionedFrame(qText(entry.caption), container);
     case ControlKind::TextBox: {
-        const QString text = qText(entry.caption);
+        const QString text = qText(initialTextOf(entry));
         auto* box = (entry.flags & SunkenBorder) ? new SunkenTextBox(text, container)
                                                  : new QLineEdit(text, container);
         box->setMaxLength(std::numeric_limits<int>::max()); // a field has no length limit

@@ -26,14 +26,15 @@ constexpr ControlFont times9{"Times New Roman", 9, false};
 // One row per control. The helpers below fill in what every control of a kind shares, so that
 // each row shows only what sets its control apart.
 
-// A condition or result text box of the card: flat, no border, window colours.
+// A condition or result text box of the card: flat, no border, window colours. Its initial
+// text is the card's.
 constexpr ControlEntry field(std::string_view name, int left, int top, int width, int height,
-                            std::string_view text, ControlFont font, Alignment alignment,
-                            int tabIndex, std::string_view toolTip = {},
+                            ControlFont font, Alignment alignment, int tabIndex,
+                            std::string_view toolTip = {},
                             SystemColour background = C::WindowBackground)
 {
-    return {name, K::TextBox, "Frame1", left, top, width, height, text, font, alignment,
-            tabIndex, toolTip, background, C::WindowText, P::None, NoFlags};
+    return {name, K::TextBox, "Frame1", left, top, width, height, {}, font, alignment, tabIndex,
+            toolTip, background, C::WindowText, P::None, NoFlags};
 }
 
 // A result picture box of the card: printed from its top left corner, window colours.
@@ -119,39 +120,34 @@ constexpr std::array controls = {
     picture("imgLogo",      "Frame1",  240, 240, 1680, 1710, P::Logo),
 
     // The conditions over the card back.
-    field("txtPA",       8520,  795, 1215, 240, " ",     cardField, A::Centre,  0,
+    field("txtPA",       8520,  795, 1215, 240, cardField, A::Centre,  0,
           "Pressure altitude of the airfield. Entered value will be rounded to a value of 0 ft, "
           "1000 ft, 2000 ft, 3000 ft or 4000 ft."),
-    field("txtOAT",      8520, 1080, 1335, 240, {},      cardField, A::Centre,  1,
+    field("txtOAT",      8520, 1080, 1335, 240, cardField, A::Centre,  1,
           "Outside Air Temperature. For this application valid range is -40 to 43 degrees "
           "Celsius"),
-    field("txtHDG",      8520, 1380, 1335, 240, {},      cardField, A::Centre,  2,
-          "Runway heading"),
-    field("txtLENGTH",   8520, 1680, 1335, 240, {},      cardField, A::Centre,  3,
+    field("txtHDG",      8520, 1380, 1335, 240, cardField, A::Centre,  2, "Runway heading"),
+    field("txtLENGTH",   8520, 1680, 1335, 240, cardField, A::Centre,  3,
           "Runway length. Valid range is 1500 to 15000 feet"),
-    field("txtRCR",      8520, 1965, 1335, 240, {},      cardField, A::Centre,  4,
+    field("txtRCR",      8520, 1965, 1335, 240, cardField, A::Centre,  4,
           "Runway Condition Rating / Runway Surface Covering. See Help for details"),
-    field("txtSlope",    8520, 2235, 1335, 270, {},      cardField, A::Centre,  5,
+    field("txtSlope",    8520, 2235, 1335, 270, cardField, A::Centre,  5,
           "Runway Slope. Valid range is -3 to 3 degrees", C::White),
-    field("txtWINDDIR", 11160,  840,  375, 195, "0",     cardField, A::Centre,  6,
-          "Wind Direction"),
-    field("txtWINDVAL", 11880,  840,  375, 195, "0",     cardField, A::Centre,  7,
-          "Wind Speed in knots"),
-    field("txtOPERWT",  11040, 1110, 1455, 240, "75600", cardField, A::Centre, 46,
+    field("txtWINDDIR", 11160,  840,  375, 195, cardField, A::Centre,  6, "Wind Direction"),
+    field("txtWINDVAL", 11880,  840,  375, 195, cardField, A::Centre,  7, "Wind Speed in knots"),
+    field("txtOPERWT",  11040, 1110, 1455, 240, cardField, A::Centre, 46,
           "Aircraft Operating Weight (no fuel or cargo)"),
-    field("txtFUELWT",  11160, 1395, 1215, 240, "000",   cardField, A::Centre,  8,
-          "Fuel Weight"),
-    field("txtCARGOWT", 11040, 1680, 1455, 240, "000",   cardField, A::Centre,  9,
-          "Cargo Weight"),
-    field("txtGRWT",    11280, 2010,  975, 240, {},      cardField, A::Centre, 38,
+    field("txtFUELWT",  11160, 1395, 1215, 240, cardField, A::Centre,  8, "Fuel Weight"),
+    field("txtCARGOWT", 11040, 1680, 1455, 240, cardField, A::Centre,  9, "Cargo Weight"),
+    field("txtGRWT",    11280, 2010,  975, 240, cardField, A::Centre, 38,
           "Gross Weight (sum of the three values above)"),
 
     // The computations on the card back.
     printed("picTRQ", 10440, 3000, 1215, 375, cardResult, 40,
             "Predicted Torque. If not achieved, investigate prior to departure"),
-    field("txtTOF",   10320, 3435, 1215, 405, {}, cardResult, A::Centre, 37,
+    field("txtTOF",   10320, 3435, 1215, 405, cardResult, A::Centre, 37,
           "Used for various performance calulations"),
-    field("txtCFL",   10440, 3900,  975, 345, {}, cardResult, A::Centre, 39,
+    field("txtCFL",   10440, 3900,  975, 345, cardResult, A::Centre, 39,
           "Available runway must exceed CFL. If not,the aircraft has to be unloaded to achieve "
           "at least AVAIL=CFL"),
 
@@ -165,15 +161,15 @@ constexpr std::array controls = {
     printed("picVMCA2_OGE", 6120, 1515, 1095, 375, cardResult,      32),
     printed("picTO",        5760, 1935, 1215, 315, cardResult,      31),
     printed("picOBST",      3360, 2265, 1095, 355, cardResult,      30),
-    field("txtAPP100", 3720, 3750, 975, 345, {}, cardResult, A::Left, 29),
-    field("txtTHR100", 5040, 3750, 975, 345, {}, cardResult, A::Left, 21),
-    field("txtTD100",  6360, 3750, 965, 345, {}, cardResult, A::Left, 28),
-    field("txtAPP50",  3720, 4125, 975, 345, {}, cardResult, A::Left, 27),
-    field("txtTHR50",  5040, 4125, 975, 345, {}, cardResult, A::Left, 26),
-    field("txtTD50",   6360, 4125, 965, 345, {}, cardResult, A::Left, 25),
-    field("txtAPP0",   3720, 4545, 975, 345, {}, cardResult, A::Left, 24),
-    field("txtTHR0",   5040, 4545, 975, 345, {}, cardResult, A::Left, 23),
-    field("txtTD0",    6360, 4545, 965, 345, {}, cardResult, A::Left, 22),
+    field("txtAPP100", 3720, 3750, 975, 345, cardResult, A::Left, 29),
+    field("txtTHR100", 5040, 3750, 975, 345, cardResult, A::Left, 21),
+    field("txtTD100",  6360, 3750, 965, 345, cardResult, A::Left, 28),
+    field("txtAPP50",  3720, 4125, 975, 345, cardResult, A::Left, 27),
+    field("txtTHR50",  5040, 4125, 975, 345, cardResult, A::Left, 26),
+    field("txtTD50",   6360, 4125, 965, 345, cardResult, A::Left, 25),
+    field("txtAPP0",   3720, 4545, 975, 345, cardResult, A::Left, 24),
+    field("txtTHR0",   5040, 4545, 975, 345, cardResult, A::Left, 23),
+    field("txtTD0",    6360, 4545, 965, 345, cardResult, A::Left, 22),
 
     // The command column of the TOLD Card page.
     groupFrame("frmComputations", "Frame1", 120, 2040, 1935, 1575, "Actions", 44),

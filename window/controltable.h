@@ -75,7 +75,8 @@ struct ControlEntry
     ControlKind kind;
     std::string_view container; // empty: the window's client area
     int left, top, width, height;
-    std::string_view caption; // the caption, or a text box's initial text
+    std::string_view caption; // the caption, or a text box's initial text; a card field
+                              // starts with the card's initial text instead
     ControlFont font;
     Alignment alignment;
     int tabIndex;

@@ -1,5 +1,6 @@
 #include "window/frmback.h"
 
+#include "computation/carddefaults.h"
 #include "computation/resources.h"
 #include "pictures/pictures.h"
 #include "window/accesskeys.h"
@@ -158,7 +159,7 @@ void FrmBack::load()
     setStartColours();
     control("Frame1")->show();
     control("frmChecklist")->hide();
-    setText(Field::txtGRWT, cardtexts::startGrossWeight);
+    setText(Field::txtGRWT, startGrossWeight);
 }
 
 void FrmBack::showSplash()

@@ -1,21 +1,18 @@
 #include "memorycard.h"
 
+#include "computation/carddefaults.h"
+
 #include <string>
 #include <string_view>
-#include <utility>
 
 // Each first text is assigned as a whole new string: assigning a literal in place makes
 // GCC 12 at -O3 warn of an overlapping memcpy inside std::string (-Wrestrict), which cannot
 // happen here.
 MemoryCard::MemoryCard()
 {
-    const std::pair<Field, std::string_view> initialTexts[] = {
-        {Field::txtPA, " "},         {Field::txtWINDDIR, "0"},  {Field::txtWINDVAL, "0"},
-        {Field::txtOPERWT, "75600"}, {Field::txtFUELWT, "000"}, {Field::txtCARGOWT, "000"},
-        {Field::txtGRWT, "75600"},
-    };
-    for (const auto& [field, text] : initialTexts)
-        m_texts[std::size_t(field)] = std::string(text);
+    for (int i = 0; i < fieldCount; ++i)
+        m_texts[std::size_t(i)] = std::string(initialText(static_cast<Field>(i)));
+    m_texts[std::size_t(Field::txtGRWT)] = std::string(startGrossWeight);
 }
 
 std::string MemoryCard::text(Field field) const
