@@ -50,12 +50,7 @@ FrmBack::FrmBack(Platform& platform, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     createControls();
     createMenus();
-    const QObjectList before = children();
     connectHandlers();
-    for (QObject* child : children()) {
-        if (!before.contains(child))
-            m_behaviours.emplace_back(child);
-    }
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 }
 
@@ -63,8 +58,8 @@ FrmBack::FrmBack(Platform& platform, QWidget* parent)
 // taking the controls down moves the focus, and no handler may run on a window half destroyed.
 FrmBack::~FrmBack()
 {
-    for (auto behaviour = m_behaviours.rbegin(); behaviour != m_behaviours.rend(); ++behaviour)
-        delete behaviour->data();
+    while (!m_behaviours.empty())
+        m_behaviours.pop_back();
 }
 
 void FrmBack::createControls()
@@ -134,17 +129,17 @@ void FrmBack::createMenus()
     }
 }
 
+// Each behaviour of the card is one object over this window, kept in the window's own list.
 void FrmBack::connectHandlers()
 {
-    // Each behaviour of the card is one object over this window, created here.
-    new GrossWeight(*this);
-    new UnitsApply(*this);
-    auto* checks = new ChecksHints(*this);
-    new AccessKeys(*this, *checks);
-    new Commands(*this);
-    new HelpRequest(*this);
-    new PageSwitch(*this);
-    new ChecklistPanel(*this);
+    keep(new GrossWeight(*this));
+    keep(new UnitsApply(*this));
+    auto& checks = keep(new ChecksHints(*this));
+    keep(new AccessKeys(*this, checks));
+    keep(new Commands(*this));
+    keep(new HelpRequest(*this));
+    keep(new PageSwitch(*this));
+    keep(new ChecklistPanel(*this));
 }
 
 void FrmBack::load()

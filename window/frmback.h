@@ -6,11 +6,11 @@
 #include "window/platform.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -72,6 +72,11 @@ private:
     void setTabOrder();
     void createMenus();
     void connectHandlers();
+    template <typename Behaviour> Behaviour& keep(Behaviour* behaviour)
+    {
+        m_behaviours.emplace_back(behaviour);
+        return *behaviour;
+    }
 
     void fillLists();
     void setStartColours();
@@ -83,7 +88,8 @@ private:
     std::filesystem::path m_folder;
     TabStrip* m_tabStrip = nullptr;
     std::array<QWidget*, fieldCount> m_fields{};
-    std::vector<QPointer<QObject>> m_behaviours; // made by connectHandlers()
+    // The behaviours that connectHandlers() makes, in that order; the last made goes first.
+    std::vector<std::unique_ptr<QObject>> m_behaviours;
 };
 
 // Creates the main window of the program, deleted when it closes, and runs its Load.
