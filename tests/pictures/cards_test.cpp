@@ -1,56 +1,65 @@
 #include "pictures/pictures.h"
 #include "tests/pictures/probes.h"
+#include "window/controltable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <ostream>
+#include <string_view>
 
 // The card fields of the main window lie over the two card pictures. These tests take each
-// field's place in twips, as the window places it, and check the picture under it: a back
-// field stands on its line just above the underline, a front field lies inside its cell.
+// field's place in twips from the control table, as the window places it, and check the picture
+// under it: a back field stands on its line just above the underline, a front field lies inside
+// its cell. A control moved in the table moves its probe with it.
 
 namespace {
 
-struct Twips
+const ControlEntry* tableRow(std::string_view name)
 {
-    int left, top, width, height;
-};
+    const auto table = controlTable();
+    const auto row = std::ranges::find(table, name, &ControlEntry::name);
+    return row == table.end() ? nullptr : &*row;
+}
 
-constexpr int frontLeft = 2160, backLeft = 7440, cardTop = 240; // the pictures' places
-
-// The pixels a field covers on the picture that stands at pictureLeft, cardTop.
-QRect fieldPixels(const Twips& field, int pictureLeft)
+// The pixels the named field covers on the named picture, both placed by their table rows in
+// the same container; nothing when either row is missing or they lie in different containers.
+std::optional<QRect> fieldPixels(std::string_view name, std::string_view pictureName)
 {
-    return QRect((field.left - pictureLeft) / 15, (field.top - cardTop) / 15,
-                 int(std::lround(field.width / 15.0)), int(std::lround(field.height / 15.0)));
+    const ControlEntry* field = tableRow(name);
+    const ControlEntry* picture = tableRow(pictureName);
+    if (!field || !picture || field->container != picture->container)
+        return std::nullopt;
+    return QRect((field->left - picture->left) / 15, (field->top - picture->top) / 15,
+                 int(std::lround(field->width / 15.0)), int(std::lround(field->height / 15.0)));
 }
 
 struct BackField
 {
     const char* name;
-    Twips place;
     int underlineRow, from, to; // the underline, columns from..to
     int labelLeft, labelRight;  // columns where the line's label stands
 };
 
 constexpr std::array backFields{
-    BackField{"txtPA", {8520, 795, 1215, 240}, 54, 67, 161, 2, 66},
-    BackField{"txtOAT", {8520, 1080, 1335, 240}, 74, 67, 161, 2, 66},
-    BackField{"txtHDG", {8520, 1380, 1335, 240}, 93, 67, 161, 2, 66},
-    BackField{"txtLENGTH", {8520, 1680, 1335, 240}, 112, 67, 161, 2, 66},
-    BackField{"txtRCR", {8520, 1965, 1335, 240}, 131, 67, 161, 2, 66},
-    BackField{"txtSlope", {8520, 2235, 1335, 270}, 151, 67, 161, 2, 66},
-    BackField{"txtWINDDIR", {11160, 840, 375, 195}, 56, 242, 272, 173, 241},
-    BackField{"txtWINDVAL", {11880, 840, 375, 195}, 56, 291, 322, 273, 290}, // after "AT"
-    BackField{"txtOPERWT", {11040, 1110, 1455, 240}, 76, 242, 335, 173, 239},
-    BackField{"txtFUELWT", {11160, 1395, 1215, 240}, 95, 242, 335, 173, 239},
-    BackField{"txtCARGOWT", {11040, 1680, 1455, 240}, 114, 242, 335, 173, 239},
-    BackField{"txtGRWT", {11280, 2010, 975, 240}, 134, 242, 335, 173, 239},
-    BackField{"picTRQ", {10440, 3000, 1215, 375}, 211, 131, 333, 2, 130},
-    BackField{"txtTOF", {10320, 3435, 1215, 405}, 240, 131, 333, 2, 130},
-    BackField{"txtCFL", {10440, 3900, 975, 345}, 269, 131, 333, 2, 130},
+    BackField{"txtPA", 54, 67, 161, 2, 66},
+    BackField{"txtOAT", 74, 67, 161, 2, 66},
+    BackField{"txtHDG", 93, 67, 161, 2, 66},
+    BackField{"txtLENGTH", 112, 67, 161, 2, 66},
+    BackField{"txtRCR", 131, 67, 161, 2, 66},
+    BackField{"txtSlope", 151, 67, 161, 2, 66},
+    BackField{"txtWINDDIR", 56, 242, 272, 173, 241},
+    BackField{"txtWINDVAL", 56, 291, 322, 273, 290}, // after "AT"
+    BackField{"txtOPERWT", 76, 242, 335, 173, 239},
+    BackField{"txtFUELWT", 95, 242, 335, 173, 239},
+    BackField{"txtCARGOWT", 114, 242, 335, 173, 239},
+    BackField{"txtGRWT", 134, 242, 335, 173, 239},
+    BackField{"picTRQ", 211, 131, 333, 2, 130},
+    BackField{"txtTOF", 240, 131, 333, 2, 130},
+    BackField{"txtCFL", 269, 131, 333, 2, 130},
 };
 
 void PrintTo(const BackField& f, std::ostream* os)
@@ -70,7 +79,9 @@ QImage* BackFieldTest::back = nullptr;
 TEST_P(BackFieldTest, StandsOnItsLineJustAboveTheUnderline)
 {
     const BackField& f = GetParam();
-    const QRect field = fieldPixels(f.place, backLeft);
+    const std::optional<QRect> placed = fieldPixels(f.name, "imgTOLDBack");
+    ASSERT_TRUE(placed);
+    const QRect field = *placed;
 
     // Nothing printed under the field: no rule, no underline, no label.
     EXPECT_EQ(firstWhere(*back, field, isInk), "");
@@ -104,7 +115,6 @@ INSTANTIATE_TEST_SUITE_P(CardBack, BackFieldTest, ::testing::ValuesIn(backFields
 struct FrontField
 {
     const char* name;
-    Twips place;
     QRect cell;           // the cell's inside, bounded by lines on all four sides
     QRect label, heading; // areas that must hold printing: the cell's own label, or the table's
                           // row and column headings
@@ -118,46 +128,30 @@ QRect pixels(int left, int top, int right, int bottom)
 // Landing speeds table: columns and rows of its cells, the headings' column and row.
 const QRect flapsColumn = pixels(2, 0, 85, 0);
 const QRect headingRow = pixels(0, 208, 0, 231);
-FrontField landing(const char* name, Twips place, int left, int right, int top, int bottom)
+FrontField landing(const char* name, int left, int right, int top, int bottom)
 {
-    return {name, place, pixels(left, top, right, bottom),
+    return {name, pixels(left, top, right, bottom),
             pixels(flapsColumn.left(), top, flapsColumn.right(), bottom),
             pixels(left, headingRow.top(), right, headingRow.bottom())};
 }
 
 const std::array frontFields{
-    FrontField{
-        "picTRQCopy", {3240, 600, 1455, 375}, pixels(2, 22, 172, 48), pixels(2, 22, 172, 48), {}},
-    FrontField{
-        "picVMCG", {6360, 600, 855, 375}, pixels(175, 22, 343, 48), pixels(175, 22, 343, 48), {}},
-    FrontField{
-        "picVMCA", {2880, 1515, 735, 375}, pixels(2, 67, 117, 109), pixels(2, 67, 117, 109), {}},
-    FrontField{"picVMCA_OGE",
-               {4320, 1515, 1095, 375},
-               pixels(120, 67, 237, 109),
-               pixels(120, 67, 237, 109),
-               {}},
-    FrontField{"picVMCA2_OGE",
-               {6120, 1515, 1095, 375},
-               pixels(240, 67, 343, 109),
-               pixels(240, 67, 343, 109),
-               {}},
-    FrontField{"picTO",
-               {5760, 1935, 1215, 315},
-               pixels(174, 112, 343, 133),
-               pixels(174, 112, 343, 133),
-               {}},
-    FrontField{
-        "picOBST", {3360, 2265, 1095, 355}, pixels(2, 135, 171, 158), pixels(2, 135, 171, 158), {}},
-    landing("txtAPP100", {3720, 3750, 975, 345}, 88, 172, 234, 256),
-    landing("txtTHR100", {5040, 3750, 975, 345}, 175, 260, 234, 256),
-    landing("txtTD100", {6360, 3750, 965, 345}, 263, 343, 234, 256),
-    landing("txtAPP50", {3720, 4125, 975, 345}, 88, 172, 259, 282),
-    landing("txtTHR50", {5040, 4125, 975, 345}, 175, 260, 259, 282),
-    landing("txtTD50", {6360, 4125, 965, 345}, 263, 343, 259, 282),
-    landing("txtAPP0", {3720, 4545, 975, 345}, 88, 172, 285, 309),
-    landing("txtTHR0", {5040, 4545, 975, 345}, 175, 260, 285, 309),
-    landing("txtTD0", {6360, 4545, 965, 345}, 263, 343, 285, 309),
+    FrontField{"picTRQCopy", pixels(2, 22, 172, 48), pixels(2, 22, 172, 48), {}},
+    FrontField{"picVMCG", pixels(175, 22, 343, 48), pixels(175, 22, 343, 48), {}},
+    FrontField{"picVMCA", pixels(2, 67, 117, 109), pixels(2, 67, 117, 109), {}},
+    FrontField{"picVMCA_OGE", pixels(120, 67, 237, 109), pixels(120, 67, 237, 109), {}},
+    FrontField{"picVMCA2_OGE", pixels(240, 67, 343, 109), pixels(240, 67, 343, 109), {}},
+    FrontField{"picTO", pixels(174, 112, 343, 133), pixels(174, 112, 343, 133), {}},
+    FrontField{"picOBST", pixels(2, 135, 171, 158), pixels(2, 135, 171, 158), {}},
+    landing("txtAPP100", 88, 172, 234, 256),
+    landing("txtTHR100", 175, 260, 234, 256),
+    landing("txtTD100", 263, 343, 234, 256),
+    landing("txtAPP50", 88, 172, 259, 282),
+    landing("txtTHR50", 175, 260, 259, 282),
+    landing("txtTD50", 263, 343, 259, 282),
+    landing("txtAPP0", 88, 172, 285, 309),
+    landing("txtTHR0", 175, 260, 285, 309),
+    landing("txtTD0", 263, 343, 285, 309),
 };
 
 void PrintTo(const FrontField& f, std::ostream* os)
@@ -177,7 +171,9 @@ QImage* FrontFieldTest::front = nullptr;
 TEST_P(FrontFieldTest, LiesInsideItsLabelledCell)
 {
     const FrontField& f = GetParam();
-    const QRect field = fieldPixels(f.place, frontLeft);
+    const std::optional<QRect> placed = fieldPixels(f.name, "imgTOLDFront");
+    ASSERT_TRUE(placed);
+    const QRect field = *placed;
     const QRect& cell = f.cell;
 
     EXPECT_TRUE(cell.contains(field)) << "field " << field.left() << "," << field.top() << " "
