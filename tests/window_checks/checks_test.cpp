@@ -1,7 +1,8 @@
 #include "computation/rangechecks.h"
-#include "tests/window_units/cardfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QMenuBar>
 
@@ -20,6 +21,23 @@ std::string messageOf(Field field)
     return {};
 }
 
+class ChecksWindow : public WindowTest<WindowStart::SplashClosed>
+{
+protected:
+    // Opens and closes the weight list, which shows the Apply button.
+    void showApply()
+    {
+        list("cmboWEIGHT")->setFocus(Qt::TabFocusReason);
+        list("cmboWEIGHT")->showPopup();
+        list("cmboWEIGHT")->hidePopup();
+        ASSERT_FALSE(applyButton()->isHidden());
+    }
+};
+
+using RangeChecks = ChecksWindow;
+using HeadingCheck = ChecksWindow;
+using FocusLoss = ChecksWindow;
+
 struct LeavingRow
 {
     Field field;
@@ -37,260 +55,223 @@ constexpr std::array<LeavingRow, 5> leavingRows = {{
     {Field::txtWINDDIR, "361", "0", true},
 }};
 
-TEST(RangeChecks, LeavingAFailingFieldShowsItsBoxThenReplacesItsTextAndMovesTheFocus)
+TEST_F(RangeChecks, LeavingAFailingFieldShowsItsBoxThenReplacesItsTextAndMovesTheFocus)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
     for (const LeavingRow& row : leavingRows) {
         SCOPED_TRACE(fieldName(row.field));
-        card.platform.boxes.clear();
-        QLineEdit* box = card.box(row.field);
+        platform.boxes.clear();
+        QLineEdit* box = textBox(row.field);
         box->setFocus(Qt::TabFocusReason);
-        card.window.setText(row.field, row.text);
+        window->setText(row.field, row.text);
         QTest::keyClick(box, Qt::Key_Tab);
-        ASSERT_EQ(card.platform.boxes.size(), 1u);
-        EXPECT_EQ(card.platform.boxes[0].text, messageOf(row.field));
-        EXPECT_EQ(card.platform.boxes[0].icon, MessageIcon::Information);
-        EXPECT_EQ(card.platform.boxes[0].title, "Information");
-        EXPECT_EQ(card.text(row.field), row.after);
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].text, messageOf(row.field));
+        EXPECT_EQ(platform.boxes[0].icon, MessageIcon::Information);
+        EXPECT_EQ(platform.boxes[0].title, "Information");
+        EXPECT_EQ(text(row.field), row.after);
         EXPECT_EQ(QApplication::focusWidget() == box, row.focusBack);
     }
 }
 
 // The temperature's bound is the one of the unit the list shows when the field is left.
-TEST(RangeChecks, TheTemperatureCheckReadsTheUnitList)
+TEST_F(RangeChecks, TheTemperatureCheckReadsTheUnitList)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    card.list("cmboTEMP")->setCurrentIndex(fahrenheit);
-    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtOAT, "100");
-    QTest::keyClick(card.box(Field::txtOAT), Qt::Key_Tab);
-    EXPECT_TRUE(card.platform.boxes.empty());
-    EXPECT_EQ(card.focusName(), "txtHDG");
+    list("cmboTEMP")->setCurrentIndex(fahrenheit);
+    textBox(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    window->setText(Field::txtOAT, "100");
+    QTest::keyClick(textBox(Field::txtOAT), Qt::Key_Tab);
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(focusName(), "txtHDG");
 
-    card.list("cmboTEMP")->setCurrentIndex(celsius);
-    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(card.box(Field::txtOAT), Qt::Key_Tab);
-    EXPECT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_EQ(card.text(Field::txtOAT), "");
+    list("cmboTEMP")->setCurrentIndex(celsius);
+    textBox(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(textBox(Field::txtOAT), Qt::Key_Tab);
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(text(Field::txtOAT), "");
 }
 
-TEST(RangeChecks, WhileTheBoxIsOpenTheFieldShowsTheRejectedText)
+TEST_F(RangeChecks, WhileTheBoxIsOpenTheFieldShowsTheRejectedText)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
     std::string shown;
-    card.platform.onBox = [&](const RecordingPlatform::Box&) { shown = card.text(Field::txtOAT); };
-    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtOAT, "99");
-    QTest::keyClick(card.box(Field::txtOAT), Qt::Key_Tab);
+    platform.onBox = [&](const RecordingPlatform::Box&) { shown = text(Field::txtOAT); };
+    textBox(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    window->setText(Field::txtOAT, "99");
+    QTest::keyClick(textBox(Field::txtOAT), Qt::Key_Tab);
     EXPECT_EQ(shown, "99");
-    EXPECT_EQ(card.text(Field::txtOAT), "");
+    EXPECT_EQ(text(Field::txtOAT), "");
 }
 
-TEST(HeadingCheck, TypingFourHundredShowsExactlyOneBox)
+TEST_F(HeadingCheck, TypingFourHundredShowsExactlyOneBox)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    card.typeInto(Field::txtHDG, "40");
-    EXPECT_TRUE(card.platform.boxes.empty());
-    QTest::keyClicks(card.box(Field::txtHDG), "0");
-    ASSERT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_EQ(card.platform.boxes[0].text, messageOf(Field::txtHDG));
-    EXPECT_EQ(card.text(Field::txtHDG), "");
-    EXPECT_EQ(card.focusName(), "txtHDG");
+    typeInto(Field::txtHDG, "40");
+    EXPECT_TRUE(platform.boxes.empty());
+    QTest::keyClicks(textBox(Field::txtHDG), "0");
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, messageOf(Field::txtHDG));
+    EXPECT_EQ(text(Field::txtHDG), "");
+    EXPECT_EQ(focusName(), "txtHDG");
 }
 
-TEST(HeadingCheck, ALoneMinusPassesAndTheFirstDigitOfANegativeHeadingIsReported)
+TEST_F(HeadingCheck, ALoneMinusPassesAndTheFirstDigitOfANegativeHeadingIsReported)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    card.typeInto(Field::txtHDG, "-");
-    EXPECT_TRUE(card.platform.boxes.empty());
-    QTest::keyClicks(card.box(Field::txtHDG), "0");
-    EXPECT_TRUE(card.platform.boxes.empty());
-    QTest::keyClicks(card.box(Field::txtHDG), "5");
-    EXPECT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_EQ(card.text(Field::txtHDG), "");
+    typeInto(Field::txtHDG, "-");
+    EXPECT_TRUE(platform.boxes.empty());
+    QTest::keyClicks(textBox(Field::txtHDG), "0");
+    EXPECT_TRUE(platform.boxes.empty());
+    QTest::keyClicks(textBox(Field::txtHDG), "5");
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(text(Field::txtHDG), "");
 }
 
-TEST(RangeChecks, LeavingAFieldAgainAfterItsReplacementShowsNoBox)
+TEST_F(RangeChecks, LeavingAFieldAgainAfterItsReplacementShowsNoBox)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtOAT, "99");
-    QTest::keyClick(card.box(Field::txtOAT), Qt::Key_Tab);
-    ASSERT_EQ(card.platform.boxes.size(), 1u);
-    ASSERT_EQ(card.focusName(), "txtOAT");
-    QTest::keyClick(card.box(Field::txtOAT), Qt::Key_Tab);
-    EXPECT_EQ(card.focusName(), "txtHDG");
+    textBox(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    window->setText(Field::txtOAT, "99");
+    QTest::keyClick(textBox(Field::txtOAT), Qt::Key_Tab);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    ASSERT_EQ(focusName(), "txtOAT");
+    QTest::keyClick(textBox(Field::txtOAT), Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "txtHDG");
 
-    card.box(Field::txtLENGTH)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(card.box(Field::txtLENGTH), Qt::Key_Tab); // empty: set to 1500
-    card.box(Field::txtLENGTH)->setFocus(Qt::BacktabFocusReason);
-    QTest::keyClick(card.box(Field::txtLENGTH), Qt::Key_Tab);
-    EXPECT_EQ(card.platform.boxes.size(), 2u);
-    EXPECT_EQ(card.text(Field::txtLENGTH), "1500");
+    textBox(Field::txtLENGTH)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(textBox(Field::txtLENGTH), Qt::Key_Tab); // empty: set to 1500
+    textBox(Field::txtLENGTH)->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(textBox(Field::txtLENGTH), Qt::Key_Tab);
+    EXPECT_EQ(platform.boxes.size(), 2u);
+    EXPECT_EQ(text(Field::txtLENGTH), "1500");
 }
 
-TEST(RangeChecks, ANumberThatApplyWroteIsExaminedWhenTheFieldIsNextLeft)
+TEST_F(RangeChecks, ANumberThatApplyWroteIsExaminedWhenTheFieldIsNextLeft)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    card.list("cmboTEMP")->setCurrentIndex(fahrenheit); // a code change, nothing pending
-    card.window.setText(Field::txtOAT, "-40");
+    list("cmboTEMP")->setCurrentIndex(fahrenheit); // a code change, nothing pending
+    window->setText(Field::txtOAT, "-40");
     // As the converted -41 oC would arrive: nothing looks at it until the field is left.
-    card.list("cmboTEMP")->setCurrentIndex(celsius);
-    card.window.setText(Field::txtOAT, "-41");
-    EXPECT_TRUE(card.platform.boxes.empty());
-    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(card.box(Field::txtOAT), Qt::Key_Tab);
-    EXPECT_EQ(card.platform.boxes.size(), 1u);
+    list("cmboTEMP")->setCurrentIndex(celsius);
+    window->setText(Field::txtOAT, "-41");
+    EXPECT_TRUE(platform.boxes.empty());
+    textBox(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(textBox(Field::txtOAT), Qt::Key_Tab);
+    EXPECT_EQ(platform.boxes.size(), 1u);
 }
 
 // Switching to the Checklist page takes the focus from the field; a failing field cannot have
 // it back on the hidden page.
-TEST(RangeChecks, AFieldLeftByThePageSwitchIsCheckedButGetsNoFocusOnTheHiddenPage)
+TEST_F(RangeChecks, AFieldLeftByThePageSwitchIsCheckedButGetsNoFocusOnTheHiddenPage)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtOAT, "99");
-    card.window.control("Frame1")->hide();
-    card.window.control("frmChecklist")->show();
-    EXPECT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_EQ(card.text(Field::txtOAT), "");
-    EXPECT_FALSE(card.box(Field::txtOAT)->hasFocus());
+    textBox(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    window->setText(Field::txtOAT, "99");
+    window->control("Frame1")->hide();
+    window->control("frmChecklist")->show();
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(text(Field::txtOAT), "");
+    EXPECT_FALSE(textBox(Field::txtOAT)->hasFocus());
 }
 
 // The window losing activation, a popup or the menu bar taking the keyboard leave the focus
 // with the field: its check does not run, and its hint is not written again.
-TEST(FocusLoss, DeactivationPopupsAndTheMenuBarAreNoLossOfFocus)
+TEST_F(FocusLoss, DeactivationPopupsAndTheMenuBarAreNoLossOfFocus)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    QLineEdit* oat = card.box(Field::txtOAT);
+    QLineEdit* oat = textBox(Field::txtOAT);
     oat->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtOAT, "99");
+    window->setText(Field::txtOAT, "99");
     for (Qt::FocusReason reason :
          {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
         QFocusEvent out(QEvent::FocusOut, reason);
         QApplication::sendEvent(oat, &out);
-        card.lineEdit("txtDescription")->setText("unchanged");
+        lineEdit("txtDescription")->setText("unchanged");
         QFocusEvent in(QEvent::FocusIn, reason);
         QApplication::sendEvent(oat, &in);
-        EXPECT_EQ(card.lineEdit("txtDescription")->text(), "unchanged");
+        EXPECT_EQ(lineEdit("txtDescription")->text(), "unchanged");
     }
-    EXPECT_TRUE(card.platform.boxes.empty());
+    EXPECT_TRUE(platform.boxes.empty());
 
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    card.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&card.window));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget(), oat);
-    EXPECT_TRUE(card.platform.boxes.empty());
+    EXPECT_TRUE(platform.boxes.empty());
 
     QTest::keyClick(oat, Qt::Key_Tab);
-    EXPECT_EQ(card.platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes.size(), 1u);
 }
 
-TEST(FocusLoss, LeavingTheMenuBarForAnotherControlIsTheFieldsLossOfFocus)
+TEST_F(FocusLoss, LeavingTheMenuBarForAnotherControlIsTheFieldsLossOfFocus)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtOAT, "99");
-    card.window.menuBar()->setFocus(Qt::MenuBarFocusReason);
-    EXPECT_TRUE(card.platform.boxes.empty());
-    card.box(Field::txtHDG)->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_EQ(card.focusName(), "txtOAT");
+    textBox(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    window->setText(Field::txtOAT, "99");
+    window->menuBar()->setFocus(Qt::MenuBarFocusReason);
+    EXPECT_TRUE(platform.boxes.empty());
+    textBox(Field::txtHDG)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(focusName(), "txtOAT");
 }
 
 // On the desktop the box takes the activation of the window while it is open and gives it back
 // when closed; the focus events of that exchange run no check and show no second box.
-TEST(FocusLoss, TheBoxTakingActivationStartsNoFurtherCheck)
+TEST_F(FocusLoss, TheBoxTakingActivationStartsNoFurtherCheck)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
     QWidget boxWindow;
-    card.platform.onBox = [&](const RecordingPlatform::Box&) {
+    platform.onBox = [&](const RecordingPlatform::Box&) {
         boxWindow.show();
         boxWindow.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&boxWindow));
         boxWindow.hide();
-        card.window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&card.window));
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     };
     // The slope holds a failing text that nobody has examined; the focus passes through it.
-    card.window.setText(Field::txtSlope, "5");
-    card.box(Field::txtRCR)->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtRCR, "24");
-    QTest::keyClick(card.box(Field::txtRCR), Qt::Key_Tab);
-    ASSERT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_EQ(card.platform.boxes[0].text, messageOf(Field::txtRCR));
-    EXPECT_EQ(card.focusName(), "txtRCR");
-    EXPECT_EQ(card.text(Field::txtSlope), "5");
-    EXPECT_EQ(card.lineEdit("txtDescription")->text().toStdString(),
+    window->setText(Field::txtSlope, "5");
+    textBox(Field::txtRCR)->setFocus(Qt::TabFocusReason);
+    window->setText(Field::txtRCR, "24");
+    QTest::keyClick(textBox(Field::txtRCR), Qt::Key_Tab);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, messageOf(Field::txtRCR));
+    EXPECT_EQ(focusName(), "txtRCR");
+    EXPECT_EQ(text(Field::txtSlope), "5");
+    EXPECT_EQ(lineEdit("txtDescription")->text().toStdString(),
               "Enter the Runway Condition Rating (0 to 23)/ Runway Surface Covering (tenths of an "
               "inch). See Help for aditional info");
 }
 
-TEST(FocusLoss, TheSameWithoutActivationChangesAlsoShowsOneBox)
+TEST_F(FocusLoss, TheSameWithoutActivationChangesAlsoShowsOneBox)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    card.window.setText(Field::txtSlope, "5");
-    card.box(Field::txtRCR)->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtRCR, "24");
-    QTest::keyClick(card.box(Field::txtRCR), Qt::Key_Tab);
-    EXPECT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_EQ(card.focusName(), "txtRCR");
-}
-
-// Opens and closes the weight list, which shows the Apply button.
-void showApply(CardWindow& card)
-{
-    card.list("cmboWEIGHT")->setFocus(Qt::TabFocusReason);
-    card.list("cmboWEIGHT")->showPopup();
-    card.list("cmboWEIGHT")->hidePopup();
-    ASSERT_FALSE(card.applyButton()->isHidden());
+    window->setText(Field::txtSlope, "5");
+    textBox(Field::txtRCR)->setFocus(Qt::TabFocusReason);
+    window->setText(Field::txtRCR, "24");
+    QTest::keyClick(textBox(Field::txtRCR), Qt::Key_Tab);
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(focusName(), "txtRCR");
 }
 
 // The press that took the focus from a failing field is answered by the box: the button does not
 // act on it. A later press, with the field in range, does.
-TEST(FocusLoss, APressThatMadeACheckFailDoesNotRunTheButton)
+TEST_F(FocusLoss, APressThatMadeACheckFailDoesNotRunTheButton)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    showApply(card);
-    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtOAT, "99");
-    QTest::mouseClick(card.applyButton(), Qt::LeftButton);
-    EXPECT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_EQ(card.focusName(), "txtOAT");
-    EXPECT_FALSE(card.applyButton()->isHidden());
-    EXPECT_FALSE(card.applyButton()->isDown());
+    showApply();
+    textBox(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    window->setText(Field::txtOAT, "99");
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(focusName(), "txtOAT");
+    EXPECT_FALSE(applyButton()->isHidden());
+    EXPECT_FALSE(applyButton()->isDown());
 
-    QTest::mouseClick(card.applyButton(), Qt::LeftButton);
-    EXPECT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_TRUE(card.applyButton()->isHidden());
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_TRUE(applyButton()->isHidden());
 }
 
-TEST(FocusLoss, APressOnAButtonFromAFieldInRangeRunsIt)
+TEST_F(FocusLoss, APressOnAButtonFromAFieldInRangeRunsIt)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    showApply(card);
-    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtOAT, "20");
-    QTest::mouseClick(card.applyButton(), Qt::LeftButton);
-    EXPECT_TRUE(card.applyButton()->isHidden());
-    EXPECT_TRUE(card.platform.boxes.empty());
+    showApply();
+    textBox(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    window->setText(Field::txtOAT, "20");
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    EXPECT_TRUE(applyButton()->isHidden());
+    EXPECT_TRUE(platform.boxes.empty());
 }
 
 } // namespace

@@ -1,20 +1,20 @@
-#include "tests/window_units/cardfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 
-std::string hintLine(const CardWindow& card)
+class Hints : public WindowTest<WindowStart::SplashClosed>
 {
-    return card.lineEdit("txtDescription")->text().toStdString();
-}
+protected:
+    std::string hintLine() const { return lineEdit("txtDescription")->text().toStdString(); }
+};
 
-TEST(Hints, TabbingThroughTheConditionsShowsEachHintThenEmptiesTheLine)
+TEST_F(Hints, TabbingThroughTheConditionsShowsEachHintThenEmptiesTheLine)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    ASSERT_EQ(card.focusName(), "txtPA");
-    card.window.setText(Field::txtLENGTH, "8000");
+    ASSERT_EQ(focusName(), "txtPA");
+    window->setText(Field::txtLENGTH, "8000");
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"txtPA", "Enter the pressure altitude of the field (for standard day conditions, this is "
                   "the field elevation)"},
@@ -32,21 +32,19 @@ TEST(Hints, TabbingThroughTheConditionsShowsEachHintThenEmptiesTheLine)
         {"txtFUELWT", ""},
     };
     for (const auto& [name, hint] : expected) {
-        EXPECT_EQ(card.focusName(), name);
-        EXPECT_EQ(hintLine(card), hint) << name;
+        EXPECT_EQ(focusName(), name);
+        EXPECT_EQ(hintLine(), hint) << name;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_TRUE(card.platform.boxes.empty());
+    EXPECT_TRUE(platform.boxes.empty());
 }
 
-TEST(Hints, LeavingAnotherFieldLeavesTheHintLineAlone)
+TEST_F(Hints, LeavingAnotherFieldLeavesTheHintLineAlone)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
-    card.box(Field::txtOPERWT)->setFocus(Qt::TabFocusReason);
-    card.window.control("cmdCompute")->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(hintLine(card),
+    textBox(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    textBox(Field::txtOPERWT)->setFocus(Qt::TabFocusReason);
+    window->control("cmdCompute")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(hintLine(),
               "Enter the Outside Air Temperature in either degrees Celsius or Fahrenheit");
 }
 
@@ -54,28 +52,24 @@ TEST(Hints, LeavingAnotherFieldLeavesTheHintLineAlone)
 // last step, so the line ends empty with the focus in the slope. That is the order when the box
 // takes no activation, as here; on a desktop the box takes the window's activation, the focus
 // arrives when the window is active again, after the emptying, and the slope's hint shows.
-TEST(Hints, AFailingSlopeEndsWithTheFocusInItAndTheHintLineEmpty)
+TEST_F(Hints, AFailingSlopeEndsWithTheFocusInItAndTheHintLineEmpty)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    card.box(Field::txtSlope)->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtSlope, "4");
-    QTest::keyClick(card.box(Field::txtSlope), Qt::Key_Tab);
-    EXPECT_EQ(card.platform.boxes.size(), 1u);
-    EXPECT_EQ(card.focusName(), "txtSlope");
-    EXPECT_EQ(hintLine(card), "");
+    textBox(Field::txtSlope)->setFocus(Qt::TabFocusReason);
+    window->setText(Field::txtSlope, "4");
+    QTest::keyClick(textBox(Field::txtSlope), Qt::Key_Tab);
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(focusName(), "txtSlope");
+    EXPECT_EQ(hintLine(), "");
 }
 
 // Back on a failing field, its hint shows again; the control the focus was moving to gets none.
-TEST(Hints, AFailingFieldShowsItsOwnHintAgain)
+TEST_F(Hints, AFailingFieldShowsItsOwnHintAgain)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    card.box(Field::txtOAT)->setFocus(Qt::TabFocusReason);
-    card.window.setText(Field::txtOAT, "50");
-    QTest::keyClick(card.box(Field::txtOAT), Qt::Key_Tab);
-    EXPECT_EQ(card.focusName(), "txtOAT");
-    EXPECT_EQ(hintLine(card),
+    textBox(Field::txtOAT)->setFocus(Qt::TabFocusReason);
+    window->setText(Field::txtOAT, "50");
+    QTest::keyClick(textBox(Field::txtOAT), Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "txtOAT");
+    EXPECT_EQ(hintLine(),
               "Enter the Outside Air Temperature in either degrees Celsius or Fahrenheit");
 }
 

@@ -1,6 +1,10 @@
-#include "tests/window_commands/commandwindow.h"
+#include "tests/support/windowfixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <array>
 #include <map>
@@ -36,12 +40,12 @@ constexpr std::array<AccessKeyRow, 10> accessKeys = {{
 
 // Counts the clicks of every button but the Quit buttons, and notes where the focus was when
 // a button went down (its command, run on the click, may move the focus on).
-class AccessKeyWindow : public CommandWindow
+class AccessKeyWindow : public WindowTest<WindowStart::CardShownAgain>
 {
 protected:
     void SetUp() override
     {
-        CommandWindow::SetUp();
+        WindowTest::SetUp();
         for (const AccessKeyRow& row : accessKeys) {
             auto* button = control<QPushButton>(row.button);
             QObject::connect(button, &QPushButton::pressed, window.get(),
@@ -71,12 +75,6 @@ protected:
             sum += count;
         return sum;
     }
-    static std::string focusName()
-    {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus->objectName().toStdString() : "";
-    }
-
     std::map<std::string, int> clicks;
     std::map<std::string, std::string> focusAtPress;
 };
@@ -95,6 +93,7 @@ TEST_P(AccessKeyOnItsPage, ClicksItsButtonOnceWithTheFocusOnIt)
     showApplyFor(row);
     control(row.checklistPage ? "cmboPageSelect" : "txtPA")->setFocus(Qt::TabFocusReason);
     pressAlt(row.key);
+    settle(); // what the key posted has run, so a second click would be counted
     EXPECT_EQ(clicks[row.button], 1);
     EXPECT_EQ(allClicks(), 1);
     EXPECT_EQ(focusAtPress[row.button], row.button);
@@ -231,6 +230,7 @@ TEST_P(UnmatchedAltLetter, DoesNothingAtAll)
         box->setText(row.text);
     const int index = list ? list->currentIndex() : -1;
     pressAlt(row.key);
+    settle(); // what the key posted has run, so a late effect would show
     EXPECT_EQ(QApplication::focusWidget(), focus);
     if (box) {
         EXPECT_EQ(box->text(), row.text);

@@ -1,5 +1,10 @@
-#include "tests/window_commands/commandwindow.h"
+#include "tests/support/fixturefolder.h"
+#include "tests/support/windowfixture.h"
+#include "window/application.h"
+#include "window/picturebox.h"
+#include "window/tabstrip.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QWheelEvent>
 
@@ -8,7 +13,7 @@
 namespace {
 
 // Page files that name themselves: "check n.txt" holds "page n" and "page n line 2".
-class ChecklistWindow : public CommandWindow
+class ChecklistWindow : public WindowTest<WindowStart::CardShownAgain>
 {
 protected:
     void SetUp() override
@@ -18,7 +23,7 @@ protected:
             fixture.write("check " + std::to_string(n) + ".txt", page + "\n" + page + " line 2\n");
         }
         window->setFolder(fixture.folder());
-        CommandWindow::SetUp();
+        WindowTest::SetUp();
     }
 
     QStringList leftColumn() const { return lines(*window, "picLeftCheck"); }

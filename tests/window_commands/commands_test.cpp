@@ -1,5 +1,7 @@
-#include "tests/window_commands/commandwindow.h"
+#include "tests/support/windowfixture.h"
+#include "window/frmabout.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -15,7 +17,7 @@ void enterConditions(FrmBack& window)
     window.setText(Field::txtLENGTH, "9000");
 }
 
-using ComputeTOLDCommand = CommandWindow;
+using ComputeTOLDCommand = WindowTest<WindowStart::CardShownAgain>;
 
 TEST_F(ComputeTOLDCommand, ButtonAndMenuItemComputeTheCard)
 {
@@ -57,7 +59,7 @@ TEST_F(ComputeTOLDCommand, FromTheMenuOnTheChecklistPageFillsTheHiddenCard)
     EXPECT_TRUE(checklistPageShown());
 }
 
-using ResetCardCommand = CommandWindow;
+using ResetCardCommand = WindowTest<WindowStart::CardShownAgain>;
 
 TEST_F(ResetCardCommand, ButtonAndMenuItemResetTheCard)
 {
@@ -84,7 +86,7 @@ TEST_F(ResetCardCommand, FromTheMenuOnTheChecklistPageResetsTheHiddenCard)
     EXPECT_EQ(lines(*window, "picLeftCheck"), page);
 }
 
-using AboutCommand = CommandWindow;
+using AboutCommand = WindowTest<WindowStart::CardShownAgain>;
 
 TEST_F(AboutCommand, OpensOneAboutWindow)
 {
@@ -99,12 +101,12 @@ TEST_F(AboutCommand, OpensOneAboutWindow)
 
 // The menu's Ctrl keys, pressed in a text box of the card: the menu item runs, and the box
 // does not take the key as its own editing key.
-class CtrlShortcut : public CommandWindow
+class CtrlShortcut : public WindowTest<WindowStart::CardShownAgain>
 {
 protected:
     void SetUp() override
     {
-        CommandWindow::SetUp();
+        WindowTest::SetUp();
         box = window->textBox(Field::txtOAT);
         box->setFocus();
         box->setText("25");
@@ -160,12 +162,13 @@ TEST_F(CtrlShortcut, ShortcutsWorkOnTheChecklistPage)
 }
 
 // Access keys answer only on the page that is shown.
-using AccessKey = CommandWindow;
+using AccessKey = WindowTest<WindowStart::CardShownAgain>;
 
 TEST_F(AccessKey, ButtonsOfTheHiddenPageDoNotRespond)
 {
     showChecklistPage();
     QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
+    settle(); // what the key posted has run, so a late Compute would show
     EXPECT_FALSE(cardComputed());
     QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
     settle();

@@ -1,12 +1,16 @@
+#include "tests/support/fixturefolder.h"
 #include "tests/support/pipeguard.h"
-#include "tests/window_commands/commandwindow.h"
+#include "tests/support/windowfixture.h"
+#include "window/helpviewer.h"
+
+#include <QApplication>
 
 #include <filesystem>
 #include <fstream>
 
 namespace {
 
-using HelpRequest = CommandWindow;
+using HelpRequest = WindowTest<WindowStart::CardShownAgain>;
 
 // The request only posts F1; the viewer opens once the posted key is handled.
 TEST_F(HelpRequest, HelpButtonTakesTheFocusAndOpensHelpThroughF1)

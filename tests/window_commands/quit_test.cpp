@@ -1,4 +1,8 @@
-#include "tests/window_commands/commandwindow.h"
+#include "tests/support/windowfixture.h"
+#include "window/frmabout.h"
+
+#include <QAction>
+#include <QApplication>
 
 #include <gmock/gmock.h>
 
@@ -21,7 +25,8 @@ void PrintTo(const QuitCase& c, std::ostream* os)
 
 // The quit commands end the program at once with status 0, also with the About window open:
 // nothing after the command runs.
-class QuitDeathTest : public CommandWindow, public ::testing::WithParamInterface<QuitCase>
+class QuitDeathTest : public WindowTest<WindowStart::CardShownAgain>,
+                      public ::testing::WithParamInterface<QuitCase>
 {
 };
 
@@ -73,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Quit pressed while the focus leaves a failing field: its box answers the press, as for any
 // button, and the program goes on.
-class QuitFromAFailingFieldDeathTest : public CommandWindow,
+class QuitFromAFailingFieldDeathTest : public WindowTest<WindowStart::CardShownAgain>,
                                        public ::testing::WithParamInterface<bool>
 {
 };
@@ -91,6 +96,7 @@ TEST_P(QuitFromAFailingFieldDeathTest, ShowsTheBoxAndGoesOn)
                 QTest::keyClick(temperature, Qt::Key_Q, Qt::AltModifier);
             else
                 clickButton("cmdQuit");
+            settle(); // a quit posted by the press would end the program here
             std::fprintf(stderr, "went on after %zu box, focus in %s\n", platform.boxes.size(),
                          qPrintable(QApplication::focusWidget()->objectName()));
             // Ends at once, as a quit would, so no leak check of the libraries runs at exit.

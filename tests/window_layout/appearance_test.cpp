@@ -1,4 +1,4 @@
-#include "cardwindow.h"
+#include "tests/support/windowfixture.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 namespace {
+
+using Appearance = WindowTest<WindowStart::SplashPassedByEnter>;
 
 QImage picture(QWidget* widget)
 {
@@ -30,16 +32,14 @@ bool anyPixel(const QImage& image, const QRect& area, const QColor& colour)
 
 // The Quit buttons show their face flat in exactly their colour, with the caption and, while
 // focused, a focus frame in the caption's colour on it.
-TEST(Appearance, QuitButtonsAreFlatLightRedWithTheirCaptionAndFocusFrame)
+TEST_F(Appearance, QuitButtonsAreFlatLightRedWithTheirCaptionAndFocusFrame)
 {
-    StartedWindow started;
-    ASSERT_TRUE(started.active);
     for (const char* name : {"cmdQuit", "cmdQuit2"}) {
         SCOPED_TRACE(name);
         const bool checklistPage = std::string(name) == "cmdQuit2";
-        started.window->control("Frame1")->setVisible(!checklistPage);
-        started.window->control("frmChecklist")->setVisible(checklistPage);
-        auto* button = started.window->control<QPushButton>(name);
+        window->control("Frame1")->setVisible(!checklistPage);
+        window->control("frmChecklist")->setVisible(checklistPage);
+        auto* button = window->control<QPushButton>(name);
         const QColor caption = button->palette().color(QPalette::ButtonText);
         QImage face = picture(button);
         for (const QPoint& probe :
@@ -52,8 +52,7 @@ TEST(Appearance, QuitButtonsAreFlatLightRedWithTheirCaptionAndFocusFrame)
         EXPECT_FALSE(anyPixel(face, QRect(4, 3, button->width() - 8, 1), caption));
 
         if (std::string(name) == "cmdQuit2")
-            started.window->control("Frame1")->hide(),
-                started.window->control("frmChecklist")->show();
+            window->control("Frame1")->hide(), window->control("frmChecklist")->show();
         button->setFocus(Qt::TabFocusReason);
         face = picture(button);
         EXPECT_TRUE(anyPixel(face, QRect(4, 3, button->width() - 8, 1), caption));
@@ -62,12 +61,10 @@ TEST(Appearance, QuitButtonsAreFlatLightRedWithTheirCaptionAndFocusFrame)
 
 // The top line of the Units frame runs clear above the temperature list, across the list's
 // columns, as it runs at the frame's right end where no control lies.
-TEST(Appearance, UnitsFrameTopBorderRunsAboveTheTemperatureList)
+TEST_F(Appearance, UnitsFrameTopBorderRunsAboveTheTemperatureList)
 {
-    StartedWindow started;
-    ASSERT_TRUE(started.active);
-    QWidget* units = started.window->control("frmUnits");
-    const QRect list = started.window->control("cmboTEMP")->geometry();
+    QWidget* units = window->control("frmUnits");
+    const QRect list = window->control("cmboTEMP")->geometry();
     const QImage image = picture(units);
     const int end = units->width() - 4;
     int top = 0;
@@ -83,13 +80,11 @@ TEST(Appearance, UnitsFrameTopBorderRunsAboveTheTemperatureList)
 
 // The unit indicators have the sunken edge: dark above and to the left, light below and to
 // the right.
-TEST(Appearance, UnitIndicatorsHaveASunkenBorder)
+TEST_F(Appearance, UnitIndicatorsHaveASunkenBorder)
 {
-    StartedWindow started;
-    ASSERT_TRUE(started.active);
     for (const char* name : {"txtTempIndicator", "txtweightindicator"}) {
         SCOPED_TRACE(name);
-        QWidget* indicator = started.window->control(name);
+        QWidget* indicator = window->control(name);
         const QPalette& shades = indicator->palette();
         const QImage image = picture(indicator);
         const int w = image.width(), h = image.height();
@@ -101,15 +96,13 @@ TEST(Appearance, UnitIndicatorsHaveASunkenBorder)
     }
 }
 
-TEST(Appearance, ChecklistBoxesAndLabelsArePaleYellow)
+TEST_F(Appearance, ChecklistBoxesAndLabelsArePaleYellow)
 {
-    StartedWindow started;
-    ASSERT_TRUE(started.active);
-    started.window->control("Frame1")->hide();
-    started.window->control("frmChecklist")->show();
+    window->control("Frame1")->hide();
+    window->control("frmChecklist")->show();
     for (const char* name :
          {"picLeftCheck", "picRightCheck", "lblLeftChecklistLabel", "lblRightChecklistPage"}) {
-        QWidget* widget = started.window->control(name);
+        QWidget* widget = window->control(name);
         EXPECT_EQ(pixel(picture(widget), 2, widget->height() - 2), qRgb(255, 255, 170)) << name;
     }
 }

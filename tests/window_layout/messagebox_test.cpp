@@ -1,5 +1,5 @@
-#include "cardwindow.h"
-
+#include "tests/support/windowfixture.h"
+#include "window/frmsplash.h"
 #include "window/platform.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +18,11 @@
 
 namespace {
 
-// Makes every box as the desktop shows it, and keeps it instead of waiting for its OK.
-class BoxMakingPlatform : public Platform
+// The box of a recorded message as the desktop makes it, kept instead of waiting for its OK.
+std::unique_ptr<QDialog> desktopBox(const RecordingPlatform::Box& message)
 {
-public:
-    void showMessage(std::string_view text, MessageIcon, std::string_view title) override
-    {
-        boxes.push_back(makeMessageBox(text, QStyle::SP_MessageBoxInformation, title));
-    }
-    void beep() override {}
-
-    std::vector<std::unique_ptr<QDialog>> boxes;
-};
+    return makeMessageBox(message.text, QStyle::SP_MessageBoxInformation, message.title);
+}
 
 // The lines the label shows at the width it has: its text laid out, wrapping where a line
 // does not fit, in the label's own rectangle.
@@ -41,30 +34,31 @@ int shownLines(const QLabel& label)
     return qRound(double(laidOut.height()) / metrics.lineSpacing());
 }
 
+// The window after its Load, with the start-up warning still recorded.
+using MessageBox = WindowTest<WindowStart::Loaded>;
+
 constexpr const char* testName = "StartUpWarningTemperatureAndRunwayBoxesShowTheirOwnLines";
 
 // The start-up warning, the temperature box and the runway warning, whose lines are the widest
 // of all, on the screen this program runs on. Run again by the test below on screens of the
 // sizes it names.
-TEST(MessageBox, StartUpWarningTemperatureAndRunwayBoxesShowTheirOwnLines)
+TEST_F(MessageBox, StartUpWarningTemperatureAndRunwayBoxesShowTheirOwnLines)
 {
-    BoxMakingPlatform platform;
-    FrmBack window(platform);
-    window.load();
     if (FrmSplash* splash = splashWindow())
         splash->close();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QLineEdit* temperature = window.textBox(Field::txtOAT);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit* temperature = textBox(Field::txtOAT);
     temperature->setFocus(Qt::TabFocusReason);
     temperature->setText("99");
     QTest::keyClick(temperature, Qt::Key_Tab);
-    window.control<QAction>("mnuCompute")->trigger(); // the runway warning, the widest line
+    trigger("mnuCompute"); // the runway warning, the widest line
     ASSERT_EQ(platform.boxes.size(), 3u);
 
     const QString screen = qEnvironmentVariable("TOLD_TEST_SCREEN");
     const int lines[] = {3, 2, 1};
     for (std::size_t i = 0; i < platform.boxes.size(); ++i) {
-        QDialog* box = platform.boxes[i].get();
+        const std::unique_ptr<QDialog> made = desktopBox(platform.boxes[i]);
+        QDialog* box = made.get();
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
         auto* label = box->findChild<QLabel*>("messageText");
@@ -84,8 +78,8 @@ TEST(MessageBox, StartUpWarningTemperatureAndRunwayBoxesShowTheirOwnLines)
 
 // The toolkit's box set its width by the screen's; these boxes keep their lines on the smallest
 // and on a larger desktop screen. The test above runs again in a program of its own whose
-// offscreen screen has that size.
-TEST(MessageBox, KeepsItsLinesOnSmallAndLargeScreens)
+// offscreen screen has that size; this one needs no window of its own.
+TEST(MessageBoxScreens, KeepsItsLinesOnSmallAndLargeScreens)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

@@ -1,12 +1,15 @@
-#include "cardfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include "window/picturebox.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <array>
 
 namespace {
+
+using ResetCard = WindowTest<WindowStart::SplashClosed>;
 
 constexpr std::array resultTextBoxes = {
     Field::txtTOF,   Field::txtCFL,    Field::txtAPP100, Field::txtAPP50,
@@ -36,18 +39,16 @@ void fillCard(FrmBack& window)
     }
 }
 
-TEST(ResetCard, WritesTheDefaultsInOrderAndEmptiesEveryResult)
+TEST_F(ResetCard, WritesTheDefaultsInOrderAndEmptiesEveryResult)
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    fillCard(card.window);
+    fillCard(*window);
     std::vector<const char*> names;
     for (int i = 0; i < fieldCount; ++i) {
         if (!isPictureBox(Field(i)))
             names.push_back(fieldName(Field(i)).data());
     }
-    ChangeLog log(card, names);
-    card.window.resetCard();
+    ChangeLog log(*window, names);
+    window->resetCard();
     // The sum changes inside the change of the weight that was written, so it is logged first.
     const std::vector<std::string> expected = {
         "txtPA=",        "txtOAT=",       "txtHDG=",       "txtLENGTH=",     "txtRCR=",
@@ -58,9 +59,9 @@ TEST(ResetCard, WritesTheDefaultsInOrderAndEmptiesEveryResult)
     };
     EXPECT_EQ(log.changes, expected);
     for (Field field : resultPictures)
-        EXPECT_TRUE(card.window.pictureBox(field)->lines().isEmpty()) << fieldName(field);
-    EXPECT_EQ(card.focusName(), "txtPA");
-    EXPECT_TRUE(card.platform.boxes.empty());
+        EXPECT_TRUE(window->pictureBox(field)->lines().isEmpty()) << fieldName(field);
+    EXPECT_EQ(focusName(), "txtPA");
+    EXPECT_TRUE(platform.boxes.empty());
 }
 
 struct FocusRow
@@ -81,37 +82,44 @@ constexpr std::array<FocusRow, 6> focusRows = {{
     {Field::txtPA, 0, ""},
 }};
 
-TEST(ResetCard, TheFocusMovesToThePressureAltitudeAndChecksTheFieldItLeaves)
+void PrintTo(const FocusRow& row, std::ostream* os)
 {
-    for (const FocusRow& row : focusRows) {
-        SCOPED_TRACE(fieldName(row.focus));
-        CardWindow card;
-        ASSERT_TRUE(card.active);
-        card.box(row.focus)->setFocus(Qt::TabFocusReason);
-        card.window.resetCard(); // as from the menu, which leaves the focus where it is
-        EXPECT_EQ(card.platform.boxes.size(), row.boxes);
-        EXPECT_EQ(card.text(Field::txtLENGTH), row.length);
-        EXPECT_EQ(card.focusName(), "txtPA");
-        EXPECT_EQ(card.lineEdit("txtDescription")->text().toStdString(),
-                  "Enter the pressure altitude of the field (for standard day conditions, this "
-                  "is the field elevation)");
-    }
+    *os << fieldName(row.focus);
 }
 
-TEST(ResetCard, OnTheChecklistPageTheFocusStaysWhereItIs)
+class ResetCardFocus : public WindowTest<WindowStart::SplashClosed>,
+                       public ::testing::WithParamInterface<FocusRow>
 {
-    CardWindow card;
-    ASSERT_TRUE(card.active);
-    fillCard(card.window);
-    card.window.control("Frame1")->hide();
-    card.window.control("frmChecklist")->show();
-    QWidget* pageList = card.window.control("cmboPageSelect");
+};
+
+TEST_P(ResetCardFocus, TheFocusMovesToThePressureAltitudeAndChecksTheFieldItLeaves)
+{
+    const FocusRow& row = GetParam();
+    textBox(row.focus)->setFocus(Qt::TabFocusReason);
+    window->resetCard(); // as from the menu, which leaves the focus where it is
+    EXPECT_EQ(platform.boxes.size(), row.boxes);
+    EXPECT_EQ(text(Field::txtLENGTH), row.length);
+    EXPECT_EQ(focusName(), "txtPA");
+    EXPECT_EQ(lineEdit("txtDescription")->text().toStdString(),
+              "Enter the pressure altitude of the field (for standard day conditions, this "
+              "is the field elevation)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ResetCardFocus, ::testing::ValuesIn(focusRows),
+                         [](const auto& info) { return std::string(fieldName(info.param.focus)); });
+
+TEST_F(ResetCard, OnTheChecklistPageTheFocusStaysWhereItIs)
+{
+    fillCard(*window);
+    window->control("Frame1")->hide();
+    window->control("frmChecklist")->show();
+    QWidget* pageList = window->control("cmboPageSelect");
     pageList->setFocus(Qt::TabFocusReason);
-    card.window.resetCard();
+    window->resetCard();
     EXPECT_EQ(QApplication::focusWidget(), pageList);
-    EXPECT_EQ(card.text(Field::txtPA), "");
-    EXPECT_EQ(card.text(Field::txtGRWT), "75600");
-    EXPECT_TRUE(card.platform.boxes.empty());
+    EXPECT_EQ(text(Field::txtPA), "");
+    EXPECT_EQ(text(Field::txtGRWT), "75600");
+    EXPECT_TRUE(platform.boxes.empty());
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "cardwindow.h"
-
+#include "tests/support/windowfixture.h"
 #include "window/controltable.h"
 #include "window/picturebox.h"
 #include "window/tabstrip.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +15,12 @@
 #include <array>
 
 namespace {
+
+// The window as its constructor leaves it, made from the control table.
+using CardLayout = WindowTest<WindowStart::Built>;
+using PictureBoxPrinting = WindowTest<WindowStart::Built>;
+// The focus moves as the user finds the window, the splash passed.
+using CardTabOrder = WindowTest<WindowStart::SplashPassedByEnter>;
 
 struct LayoutRow
 {
@@ -41,13 +47,11 @@ constexpr std::array<LayoutRow, 12> layoutRows = {{
     {"cmboPageSelect", "frmPageSelect", {8, 32, 113, 22}, 11, false},
 }};
 
-TEST(CardLayout, ControlsStandAtTheirPlacesInTheirFonts)
+TEST_F(CardLayout, ControlsStandAtTheirPlacesInTheirFonts)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
     for (const LayoutRow& row : layoutRows) {
         SCOPED_TRACE(row.name);
-        QWidget* widget = window.control(row.name);
+        QWidget* widget = window->control(row.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget()->objectName().toStdString(), row.container);
         EXPECT_EQ(widget->geometry(), row.pixels);
@@ -58,107 +62,95 @@ TEST(CardLayout, ControlsStandAtTheirPlacesInTheirFonts)
     }
 }
 
-TEST(CardLayout, EveryControlIsFoundByItsNameAsObjectAndAccessibleName)
+TEST_F(CardLayout, EveryControlIsFoundByItsNameAsObjectAndAccessibleName)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
     for (const ControlEntry& entry : controlTable()) {
         const QString name = QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
-        QWidget* widget = window.findChild<QWidget*>(name);
+        QWidget* widget = window->findChild<QWidget*>(name);
         ASSERT_NE(widget, nullptr) << name.toStdString();
         EXPECT_EQ(widget->accessibleName(), name);
     }
     for (Field field : {Field::txtPA, Field::txtGRWT, Field::txtTD0})
-        EXPECT_EQ(window.textBox(field), window.control(fieldName(field).data()));
+        EXPECT_EQ(window->textBox(field), window->control(fieldName(field).data()));
     for (Field field : {Field::picTRQ, Field::picOBST})
-        EXPECT_EQ(window.pictureBox(field), window.control(fieldName(field).data()));
+        EXPECT_EQ(window->pictureBox(field), window->control(fieldName(field).data()));
 }
 
-TEST(CardLayout, WindowHasItsCaptionClientAreaAndNoMaximiseButton)
+TEST_F(CardLayout, WindowHasItsCaptionClientAreaAndNoMaximiseButton)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
-    window.show();
-    EXPECT_EQ(window.windowTitle(), "Orvel C-130 Vardelin");
-    EXPECT_EQ(window.centralWidget()->size(), QSize(874, 538));
-    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(window.windowIcon().isNull());
+    window->show();
+    EXPECT_EQ(window->windowTitle(), "Orvel C-130 Vardelin");
+    EXPECT_EQ(window->centralWidget()->size(), QSize(874, 538));
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window->windowIcon().isNull());
 
     // A larger window moves nothing.
-    window.resize(1100, 800);
+    window->resize(1100, 800);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.control("txtPA")->geometry(), QRect(568, 53, 81, 16));
-    EXPECT_EQ(window.control("TabStrip1")->geometry(), QRect(0, 0, 873, 537));
+    EXPECT_EQ(window->control("txtPA")->geometry(), QRect(568, 53, 81, 16));
+    EXPECT_EQ(window->control("TabStrip1")->geometry(), QRect(0, 0, 873, 537));
 }
 
-TEST(CardLayout, StoredHiddenControlsAndTheTabStrip)
+TEST_F(CardLayout, StoredHiddenControlsAndTheTabStrip)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
-    EXPECT_TRUE(window.control("cmdAPPLY")->isHidden());
-    EXPECT_TRUE(window.control("frmChecklist")->isHidden());
-    EXPECT_FALSE(window.control("Label1")->isHidden());
-    EXPECT_FALSE(window.applyShown());
-    EXPECT_EQ(window.tabStrip()->count(), 2);
-    EXPECT_EQ(window.tabStrip()->tabText(0), "TOLD Card");
-    EXPECT_EQ(window.tabStrip()->tabText(1), "Checklist");
-    EXPECT_EQ(window.tabStrip()->selectedCaption(), "TOLD Card");
+    EXPECT_TRUE(window->control("cmdAPPLY")->isHidden());
+    EXPECT_TRUE(window->control("frmChecklist")->isHidden());
+    EXPECT_FALSE(window->control("Label1")->isHidden());
+    EXPECT_FALSE(window->applyShown());
+    EXPECT_EQ(window->tabStrip()->count(), 2);
+    EXPECT_EQ(window->tabStrip()->tabText(0), "TOLD Card");
+    EXPECT_EQ(window->tabStrip()->tabText(1), "Checklist");
+    EXPECT_EQ(window->tabStrip()->selectedCaption(), "TOLD Card");
     // The tabs fit above the pages.
-    window.show();
+    window->show();
     for (int tab = 0; tab < 2; ++tab)
-        EXPECT_LE(window.tabStrip()->tabRect(tab).bottom(), 31)
-            << window.tabStrip()->tabRect(tab).height();
+        EXPECT_LE(window->tabStrip()->tabRect(tab).bottom(), 31)
+            << window->tabStrip()->tabRect(tab).height();
 }
 
-TEST(CardLayout, ButtonsLieInFrontOfTheLabelAndFieldsInFrontOfTheCard)
+TEST_F(CardLayout, ButtonsLieInFrontOfTheLabelAndFieldsInFrontOfTheCard)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
-    window.show();
-    window.control("cmdAPPLY")->show();
-    QWidget* units = window.control("frmUnits");
+    window->show();
+    window->control("cmdAPPLY")->show();
+    QWidget* units = window->control("frmUnits");
     EXPECT_EQ(units->childAt(QPoint(60, 90))->objectName(), "cmdAPPLY");
-    window.control("cmdAPPLY")->hide();
+    window->control("cmdAPPLY")->hide();
     EXPECT_EQ(units->childAt(QPoint(60, 90))->objectName(), "Label1");
-    QWidget* page = window.control("Frame1");
+    QWidget* page = window->control("Frame1");
     EXPECT_EQ(page->childAt(QPoint(600, 60))->objectName(), "txtPA");
     EXPECT_EQ(page->childAt(QPoint(600, 20))->objectName(), "imgTOLDBack");
 }
 
-TEST(CardLayout, TextBoxesAndListsAsTheCardNeedsThem)
+TEST_F(CardLayout, TextBoxesAndListsAsTheCardNeedsThem)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
-    auto* pa = window.control<QLineEdit>("txtPA");
+    auto* pa = window->control<QLineEdit>("txtPA");
     EXPECT_FALSE(pa->hasFrame());
     EXPECT_EQ(pa->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(window.control<QLineEdit>("txtTD0")->alignment() & Qt::AlignHorizontal_Mask,
+    EXPECT_EQ(window->control<QLineEdit>("txtTD0")->alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignLeft);
-    EXPECT_TRUE(window.control<QLineEdit>("txtTempIndicator")->hasFrame());
-    EXPECT_EQ(window.control<QLineEdit>("txtSlope")->palette().color(QPalette::Base),
+    EXPECT_TRUE(window->control<QLineEdit>("txtTempIndicator")->hasFrame());
+    EXPECT_EQ(window->control<QLineEdit>("txtSlope")->palette().color(QPalette::Base),
               QColor(Qt::white));
-    EXPECT_FALSE(window.control<QComboBox>("cmboWEIGHT")->isEditable());
-    EXPECT_EQ(window.control<QComboBox>("cmboTEMP")->count(), 0);
-    EXPECT_TRUE(window.control<QLabel>("Label1")->wordWrap());
+    EXPECT_FALSE(window->control<QComboBox>("cmboWEIGHT")->isEditable());
+    EXPECT_EQ(window->control<QComboBox>("cmboTEMP")->count(), 0);
+    EXPECT_TRUE(window->control<QLabel>("Label1")->wordWrap());
 }
 
-TEST(CardLayout, ToolTipsOnTheFieldsThatHaveThem)
+TEST_F(CardLayout, ToolTipsOnTheFieldsThatHaveThem)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
-    EXPECT_EQ(window.control("txtOAT")->toolTip(),
+    EXPECT_EQ(window->control("txtOAT")->toolTip(),
               "Outside Air Temperature. For this application valid range is -40 to 43 degrees "
               "Celsius");
-    EXPECT_EQ(window.control("txtTOF")->toolTip(), "Used for various performance calulations");
-    EXPECT_EQ(window.control("txtCFL")->toolTip(),
+    EXPECT_EQ(window->control("txtTOF")->toolTip(), "Used for various performance calulations");
+    EXPECT_EQ(window->control("txtCFL")->toolTip(),
               "Available runway must exceed CFL. If not,the aircraft has to be unloaded to "
               "achieve at least AVAIL=CFL");
     for (const char* none : {"picTRQCopy", "txtTD0", "cmdCompute", "cmboTEMP"})
-        EXPECT_TRUE(window.control(none)->toolTip().isEmpty()) << none;
+        EXPECT_TRUE(window->control(none)->toolTip().isEmpty()) << none;
 }
 
-TEST(CardLayout, MenuItemsWithTheirShortcuts)
+TEST_F(CardLayout, MenuItemsWithTheirShortcuts)
 {
     struct Item
     {
@@ -171,16 +163,14 @@ TEST(CardLayout, MenuItemsWithTheirShortcuts)
                           {"mnuReset", "Reset Card", "Ctrl+R"},
                           {"mnuHelpInner", "Help", "Ctrl+H"},
                           {"mnuAbout", "About", "Ctrl+A"}};
-    RecordingPlatform platform;
-    FrmBack window(platform);
     for (const Item& item : items) {
-        auto* action = window.control<QAction>(item.name);
+        auto* action = window->control<QAction>(item.name);
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(action->text(), item.caption);
         EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut));
     }
     QStringList menus;
-    for (QAction* menu : window.menuBar()->actions())
+    for (QAction* menu : window->menuBar()->actions())
         menus << menu->text();
     EXPECT_EQ(menus, QStringList({"File", "Actions", "Help"}));
 }
@@ -200,10 +190,8 @@ std::vector<std::string> tabCycle(const char* start)
     return names;
 }
 
-TEST(CardTabOrder, CardPageVisitsItsControlsByTabIndex)
+TEST_F(CardTabOrder, CardPageVisitsItsControlsByTabIndex)
 {
-    StartedWindow started;
-    ASSERT_TRUE(started.active);
     const std::vector<std::string> expected = {
         "txtPA",      "txtOAT",     "txtHDG",         "txtLENGTH",        "txtRCR",
         "txtSlope",   "txtWINDDIR", "txtWINDVAL",     "txtFUELWT",        "txtCARGOWT",
@@ -218,24 +206,20 @@ TEST(CardTabOrder, CardPageVisitsItsControlsByTabIndex)
     EXPECT_EQ(tabCycle("txtPA"), expected);
 }
 
-TEST(CardTabOrder, ApplyIsVisitedOnlyWhileShown)
+TEST_F(CardTabOrder, ApplyIsVisitedOnlyWhileShown)
 {
-    StartedWindow started;
-    ASSERT_TRUE(started.active);
-    started.window->control("cmdAPPLY")->show();
-    started.window->control("txtweightindicator")->setFocus(Qt::TabFocusReason);
+    window->control("cmdAPPLY")->show();
+    window->control("txtweightindicator")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "cmdAPPLY");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "cmboWEIGHT");
 }
 
-TEST(CardTabOrder, ChecklistPageCyclesThroughItsNineControls)
+TEST_F(CardTabOrder, ChecklistPageCyclesThroughItsNineControls)
 {
-    StartedWindow started;
-    ASSERT_TRUE(started.active);
-    started.window->control("Frame1")->hide();
-    started.window->control("frmChecklist")->show();
+    window->control("Frame1")->hide();
+    window->control("frmChecklist")->show();
     const std::vector<std::string> expected = {
         "TabStrip1",    "cmdQuit2",      "cmdAppHelp2", "cmboPageSelect",  "cmdDisplay",
         "picLeftCheck", "picRightCheck", "cmdNextPage", "cmdPreviousPAge",
@@ -243,27 +227,23 @@ TEST(CardTabOrder, ChecklistPageCyclesThroughItsNineControls)
     EXPECT_EQ(tabCycle("TabStrip1"), expected);
 }
 
-TEST(PictureBoxPrinting, LinesStayUntilClearedAndAreReadable)
+TEST_F(PictureBoxPrinting, LinesStayUntilClearedAndAreReadable)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
-    window.printLine(Field::picVMCG, "104/118");
-    window.printLine(Field::picVMCG, "second");
-    EXPECT_EQ(window.text(Field::picVMCG), "104/118\nsecond");
-    EXPECT_EQ(window.pictureBox(Field::picVMCG)->accessibleDescription(), "104/118\nsecond");
-    setResult(window, Field::picVMCG, " 99 ");
-    EXPECT_EQ(window.pictureBox(Field::picVMCG)->lines(), QStringList{" 99 "});
-    window.clearPicture(Field::picVMCG);
-    EXPECT_EQ(window.text(Field::picVMCG), "");
-    EXPECT_EQ(window.pictureBox(Field::picVMCG)->accessibleDescription(), "");
+    window->printLine(Field::picVMCG, "104/118");
+    window->printLine(Field::picVMCG, "second");
+    EXPECT_EQ(window->text(Field::picVMCG), "104/118\nsecond");
+    EXPECT_EQ(window->pictureBox(Field::picVMCG)->accessibleDescription(), "104/118\nsecond");
+    setResult(*window, Field::picVMCG, " 99 ");
+    EXPECT_EQ(window->pictureBox(Field::picVMCG)->lines(), QStringList{" 99 "});
+    window->clearPicture(Field::picVMCG);
+    EXPECT_EQ(window->text(Field::picVMCG), "");
+    EXPECT_EQ(window->pictureBox(Field::picVMCG)->accessibleDescription(), "");
 }
 
-TEST(PictureBoxPrinting, PrintsFromTheTopLeftCornerClippedAtTheRightEdge)
+TEST_F(PictureBoxPrinting, PrintsFromTheTopLeftCornerClippedAtTheRightEdge)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
-    window.show();
-    PictureBox* box = window.pictureBox(Field::picVMCA);
+    window->show();
+    PictureBox* box = window->pictureBox(Field::picVMCA);
     box->printLine("8888888888888");
     const QImage image = box->grab().toImage();
     const QColor background = box->palette().color(QPalette::Base);

@@ -1,10 +1,11 @@
-#include "cardwindow.h"
-
+#include "tests/support/windowfixture.h"
 #include "window/cardtexts.h"
 #include "window/clickablepicture.h"
 #include "window/frmabout.h"
+#include "window/frmsplash.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -29,13 +30,14 @@ QColor backColour(const QWidget* widget)
     return widget->palette().color(widget->backgroundRole());
 }
 
-TEST(StartUp, BeepAndWarningComeBeforeAnyWindow)
+// The window before its Load; each test runs the Load itself.
+using StartUp = WindowTest<WindowStart::Built>;
+
+TEST_F(StartUp, BeepAndWarningComeBeforeAnyWindow)
 {
-    RecordingPlatform platform;
     std::vector<std::string> windowsAtBox;
     platform.onBox = [&](const RecordingPlatform::Box&) { windowsAtBox = visibleWindows(); };
-    FrmBack window(platform);
-    window.load();
+    window->load();
 
     EXPECT_EQ(platform.events, (std::vector<std::string>{"beep", "box Warning"}));
     EXPECT_TRUE(windowsAtBox.empty());
@@ -51,40 +53,38 @@ TEST(StartUp, BeepAndWarningComeBeforeAnyWindow)
     FrmSplash* splash = splashWindow();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(visibleWindows(), std::vector<std::string>{"frmSplash"});
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(splash->size(), QSize(501, 300));
     EXPECT_EQ(splash->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash->findChild<QWidget*>("imgSplashScreen")->geometry(), QRect(0, 0, 500, 300));
 }
 
-TEST(StartUp, LoadGivesTheCardItsStartValues)
+TEST_F(StartUp, LoadGivesTheCardItsStartValues)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
-    window.load();
+    window->load();
 
-    EXPECT_EQ(items(window.control<QComboBox>("cmboWEIGHT")),
+    EXPECT_EQ(items(window->control<QComboBox>("cmboWEIGHT")),
               QStringList({"Pounds (Lb)", "Kilograms (Kgr)"}));
-    EXPECT_EQ(items(window.control<QComboBox>("cmboTEMP")),
+    EXPECT_EQ(items(window->control<QComboBox>("cmboTEMP")),
               QStringList({"Celsius (oC)", "Fahrenheit (oF)"}));
-    EXPECT_EQ(window.control<QComboBox>("cmboWEIGHT")->currentIndex(), 0);
-    EXPECT_EQ(window.control<QComboBox>("cmboTEMP")->currentIndex(), 0);
-    EXPECT_EQ(window.weightUnit(), WeightUnit::Pounds);
-    EXPECT_EQ(window.temperatureUnit(), TemperatureUnit::Celsius);
-    EXPECT_EQ(window.control<QLineEdit>("txtTempIndicator")->text(), "oC");
-    EXPECT_EQ(window.control<QLineEdit>("txtweightindicator")->text(), "Lb");
-    auto* pages = window.control<QComboBox>("cmboPageSelect");
+    EXPECT_EQ(window->control<QComboBox>("cmboWEIGHT")->currentIndex(), 0);
+    EXPECT_EQ(window->control<QComboBox>("cmboTEMP")->currentIndex(), 0);
+    EXPECT_EQ(window->weightUnit(), WeightUnit::Pounds);
+    EXPECT_EQ(window->temperatureUnit(), TemperatureUnit::Celsius);
+    EXPECT_EQ(window->control<QLineEdit>("txtTempIndicator")->text(), "oC");
+    EXPECT_EQ(window->control<QLineEdit>("txtweightindicator")->text(), "Lb");
+    auto* pages = window->control<QComboBox>("cmboPageSelect");
     ASSERT_EQ(pages->count(), 13);
     EXPECT_EQ(pages->itemText(0), "Cockpit");
     EXPECT_EQ(pages->itemText(5), "Before Take Off");
     EXPECT_EQ(pages->itemText(12), "Before Leaving");
     EXPECT_EQ(pages->currentIndex(), 0);
-    EXPECT_FALSE(window.unitChange().weightUnitPending);
-    EXPECT_FALSE(window.unitChange().temperatureUnitPending);
-    EXPECT_FALSE(window.applyShown());
-    EXPECT_FALSE(window.control("Frame1")->isHidden());
-    EXPECT_TRUE(window.control("frmChecklist")->isHidden());
+    EXPECT_FALSE(window->unitChange().weightUnitPending);
+    EXPECT_FALSE(window->unitChange().temperatureUnitPending);
+    EXPECT_FALSE(window->applyShown());
+    EXPECT_FALSE(window->control("Frame1")->isHidden());
+    EXPECT_TRUE(window->control("frmChecklist")->isHidden());
 
     const std::array<std::pair<Field, const char*>, 9> texts = {{
         {Field::txtGRWT, "75600"},
@@ -98,22 +98,20 @@ TEST(StartUp, LoadGivesTheCardItsStartValues)
         {Field::picTRQ, ""},
     }};
     for (const auto& [field, text] : texts)
-        EXPECT_EQ(window.text(field), text) << fieldName(field);
-    EXPECT_EQ(window.control<QLineEdit>("txtDescription")->text(), "");
+        EXPECT_EQ(window->text(field), text) << fieldName(field);
+    EXPECT_EQ(window->control<QLineEdit>("txtDescription")->text(), "");
 }
 
-TEST(StartUp, QuitButtonsAndChecklistBoxesGetTheirColours)
+TEST_F(StartUp, QuitButtonsAndChecklistBoxesGetTheirColours)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
-    window.load();
+    window->load();
     for (const char* name : {"cmdQuit", "cmdQuit2"})
-        EXPECT_EQ(backColour(window.control(name)), QColor(255, 120, 120)) << name;
+        EXPECT_EQ(backColour(window->control(name)), QColor(255, 120, 120)) << name;
     for (const char* name :
          {"picRightCheck", "picLeftCheck", "lblLeftChecklistLabel", "lblRightChecklistPage"})
-        EXPECT_EQ(backColour(window.control(name)), QColor(255, 255, 170)) << name;
+        EXPECT_EQ(backColour(window->control(name)), QColor(255, 255, 170)) << name;
     // The other graphical buttons keep colours of the user's scheme.
-    EXPECT_NE(backColour(window.control("cmdCompute")), QColor(255, 120, 120));
+    EXPECT_NE(backColour(window->control("cmdCompute")), QColor(255, 120, 120));
 }
 
 struct SplashKey
@@ -125,22 +123,20 @@ struct SplashKey
     bool closes;
 };
 
-class SplashKeys : public ::testing::TestWithParam<SplashKey>
+class SplashKeys : public WindowTest<WindowStart::Loaded>,
+                   public ::testing::WithParamInterface<SplashKey>
 {
 };
 
 TEST_P(SplashKeys, OnlyKeysThatProduceACharacterCloseTheSplash)
 {
     const SplashKey& key = GetParam();
-    RecordingPlatform platform;
-    FrmBack window(platform);
-    window.load();
     QPointer<FrmSplash> splash = splashWindow();
     ASSERT_TRUE(splash);
     pressKey(splash, key.key, key.modifiers, QString::fromLatin1(key.text));
     settle();
     EXPECT_EQ(splash.isNull(), key.closes);
-    EXPECT_EQ(window.isVisible(), key.closes);
+    EXPECT_EQ(window->isVisible(), key.closes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,11 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SplashKey{"AltLetter", Qt::Key_F, Qt::AltModifier, "f", false}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST(Splash, AClickOnThePictureClosesItButNotOneBesideIt)
+using Splash = WindowTest<WindowStart::Loaded>;
+
+TEST_F(Splash, AClickOnThePictureClosesItButNotOneBesideIt)
 {
-    RecordingPlatform platform;
-    FrmBack window(platform);
-    window.load();
     QPointer<FrmSplash> splash = splashWindow();
     ASSERT_TRUE(splash);
     QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(500, 150)); // the uncovered strip
@@ -177,14 +172,14 @@ TEST(Splash, AClickOnThePictureClosesItButNotOneBesideIt)
                       QPoint(499, 150));
     settle();
     EXPECT_TRUE(splash.isNull());
-    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window->isVisible());
 }
 
-TEST(Splash, TheMainWindowComesUpWithTheFocusInThePressureAltitude)
+using SplashPassed = WindowTest<WindowStart::SplashPassedByEnter>;
+
+TEST_F(SplashPassed, TheMainWindowComesUpWithTheFocusInThePressureAltitude)
 {
-    StartedWindow started;
-    ASSERT_TRUE(started.active);
-    EXPECT_EQ(QApplication::activeWindow(), started.window.get());
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtPA");
     EXPECT_EQ(visibleWindows(), std::vector<std::string>{"frmBack"});
@@ -196,13 +191,14 @@ void clickPicture(FrmAbout* about)
     settle();
 }
 
-TEST(About, OpeningItTwiceGivesOneWindowAtItsPlace)
+using About = WindowTest<WindowStart::SplashPassedByEnter>;
+
+TEST_F(About, OpeningItTwiceGivesOneWindowAtItsPlace)
 {
-    StartedWindow started;
-    started.window->showAbout();
+    window->showAbout();
     QPointer<FrmAbout> about = aboutWindow();
     ASSERT_TRUE(about);
-    started.window->showAbout();
+    window->showAbout();
     EXPECT_EQ(aboutWindow(), about.data());
     int open = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -219,20 +215,19 @@ TEST(About, OpeningItTwiceGivesOneWindowAtItsPlace)
 
     clickPicture(about);
     EXPECT_TRUE(about.isNull());
-    EXPECT_TRUE(started.window->isVisible());
+    EXPECT_TRUE(window->isVisible());
 }
 
-TEST(About, ClosingItsPictureLeavesTheShownPageAsItWas)
+TEST_F(About, ClosingItsPictureLeavesTheShownPageAsItWas)
 {
-    StartedWindow started;
-    started.window->control("Frame1")->hide();
-    started.window->control("frmChecklist")->show();
-    started.window->setText(Field::txtOAT, "21");
-    started.window->showAbout();
+    window->control("Frame1")->hide();
+    window->control("frmChecklist")->show();
+    window->setText(Field::txtOAT, "21");
+    window->showAbout();
     clickPicture(aboutWindow());
-    EXPECT_TRUE(started.window->control("frmChecklist")->isVisible());
-    EXPECT_EQ(started.window->text(Field::txtOAT), "21");
-    EXPECT_EQ(started.platform.beeps, 1); // no second Load
+    EXPECT_TRUE(window->control("frmChecklist")->isVisible());
+    EXPECT_EQ(window->text(Field::txtOAT), "21");
+    EXPECT_EQ(platform.beeps, 1); // no second Load
 }
 
 // Runs the steps inside the event loop, where closing the last window ends the program, and
@@ -251,7 +246,10 @@ bool lastWindowClosedDuring(const std::function<void()>& steps)
     return closed;
 }
 
-TEST(About, TheProgramRunsOnWithAboutAloneAndItsPictureStartsTheCardAnew)
+// The card windows of these tests are the program's own, made by startCardWindow inside the
+// event loop as the program makes them. They must be the program's only card windows, so these
+// tests start none of the fixture's.
+TEST(AboutAlone, TheProgramRunsOnWithAboutAloneAndItsPictureStartsTheCardAnew)
 {
     RecordingPlatform platform;
     QPointer<FrmBack> first;
@@ -288,7 +286,7 @@ TEST(About, TheProgramRunsOnWithAboutAloneAndItsPictureStartsTheCardAnew)
     delete second.data();
 }
 
-TEST(About, ClosingAboutWhenItIsTheLastWindowEndsTheProgram)
+TEST(AboutAlone, ClosingAboutWhenItIsTheLastWindowEndsTheProgram)
 {
     RecordingPlatform platform;
     const bool ended = lastWindowClosedDuring([&] {
